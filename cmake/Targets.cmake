@@ -1,0 +1,22 @@
+# roamly_library(<name> <folder> [FLAT] [USES <target>...])
+# The library roamly_<name>, made of every source file in a folder and, unless FLAT, below it.
+# A main.cpp belongs to a program and is left out.
+function(roamly_library name folder)
+    cmake_parse_arguments(ARG "FLAT" "" "USES" ${ARGN})
+    if(ARG_FLAT)
+        file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    else()
+        file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    endif()
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+
+    if(sources)
+        add_library(roamly_${name} STATIC ${sources})
+        set(scope PUBLIC)
+    else()
+        add_library(roamly_${name} INTERFACE)
+        set(scope INTERFACE)
+    endif()
+    target_include_directories(roamly_${name} ${scope} ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(roamly_${name} ${scope} ${ARG_USES})
+endfunction()

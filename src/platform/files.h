@@ -1,0 +1,41 @@
+// The three directories that the game may touch, and whole-file access to them.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace roamly::platform {
+
+enum class Directory { resources, documents, temporary };
+
+/// A file by its relative name. A name that would lead outside its directory names no file.
+struct FilePath {
+    FilePath() = default;
+    // Most files are resources, so a bare name converts to one.
+    FilePath(std::string name, Directory directory = Directory::resources)
+        : name(std::move(name)), directory(directory)
+    {
+    }
+    FilePath(const char* name) : name(name) {}
+
+    std::string name;
+    Directory directory = Directory::resources;
+
+    friend bool operator==(const FilePath&, const FilePath&) = default;
+};
+
+class Files {
+public:
+    virtual ~Files() = default;
+
+    virtual bool exists(const FilePath& file) const = 0;
+    /// The whole file, or nothing when it is missing or unreadable.
+    virtual std::optional<std::string> read(const FilePath& file) const = 0;
+    /// Replaces the file in one step: whatever interrupts it leaves the old content or the new.
+    /// A failure is logged and reported as false. Resources cannot be written.
+    virtual bool write(const FilePath& file, std::string_view content) = 0;
+    virtual void remove(const FilePath& file) = 0;
+};
+
+} // namespace roamly::platform
