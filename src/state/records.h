@@ -1,0 +1,67 @@
+// The door to gameData.json and backupData.json. The files own the truth: a scene loads its own
+// copy and saves it whole, and whoever holds no copy uses `update`.
+#pragma once
+
+#include "platform/files.h"
+#include "state/backupData.h"
+#include "state/gameData.h"
+
+#include <functional>
+#include <optional>
+
+namespace roamly::platform {
+class Console;
+}
+
+namespace roamly::state {
+
+class HintInventory;
+class Journey;
+
+/// What a new record takes from the day and the place of its making.
+struct NewRecordDefaults {
+    DayNumber today = 0;
+    /// True outside the consent region.
+    bool consent = false;
+    Theme theme = Theme::classic;
+};
+
+struct PreparedRecord {
+    GameData gameData;
+    /// Neither file could be read.
+    bool isBrandNewPlayer = false;
+};
+
+class Records {
+public:
+    explicit Records(platform::Files& files) : files_(files) {}
+
+    /// Once at every start: creates, rebuilds or migrates the record, makes sure of a backup,
+    /// counts the launch and saves. The journey must outlive this object.
+    PreparedRecord prepare(const NewRecordDefaults& defaults, const Journey& journey,
+                           HintInventory& hints, platform::Console& console);
+
+    /// Always usable: should the file be damaged while the game runs, the record last saved.
+    GameData load() const;
+    void save(const GameData& gameData);
+    /// Loads, changes and saves at once. Returns the record as saved.
+    GameData update(const std::function<void(GameData&)>& change);
+
+    /// A backup that cannot be read is made anew from the game record.
+    BackupData loadBackup() const;
+    void saveBackup(const BackupData& backup);
+    void updateBackup(const std::function<void(BackupData&)>& change);
+
+    /// Empties the record so that the next start rebuilds it from the backup. The caller exits.
+    void forceRebuild();
+
+private:
+    std::optional<GameData> readGameData() const;
+    std::optional<BackupData> readBackup() const;
+
+    platform::Files& files_;
+    const Journey* journey_ = nullptr;
+    std::optional<GameData> lastSaved_;
+};
+
+} // namespace roamly::state
