@@ -1,0 +1,34 @@
+#include "engine/image.h"
+
+#include "engine/stage.h"
+
+namespace roamly::engine {
+
+Image::Image(Group& parent, FilePath file, Size size, Point position) : Box(parent, size, position)
+{
+    setFile(std::move(file));
+}
+
+void Image::setFile(FilePath file)
+{
+    file_ = std::move(file);
+    stage().images().check(file_);
+}
+
+void Image::draw(const View& view)
+{
+    if (!view.shows(bounds()))
+        return;
+    ImageLibrary& images = stage().images();
+    const auto source = images.fileFor(file_, stage().contentScale());
+    const platform::ImageStyle style{.frame = frame, .tint = tint.faded(view.alpha), .hue = hue};
+    if (source && !view.canvas.drawImage(*source, bounds(), view.toPixels, style))
+        images.giveUpOn(file_);
+}
+
+Image& addImage(Group& parent, FilePath file, Size size, Point position)
+{
+    return parent.add<Image>(std::move(file), size, position);
+}
+
+} // namespace roamly::engine

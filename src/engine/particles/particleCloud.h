@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/particles/emitterParams.h"
+#include "platform/canvas.h"
+#include "platform/random.h"
+
+#include <vector>
+
+namespace roamly::engine {
+
+/// The particles of one emitter and their physics, in units around the emitter.
+class ParticleCloud {
+public:
+    ParticleCloud(EmitterParams params, std::uint64_t seed);
+
+    const EmitterParams& params() const { return params_; }
+    std::size_t count() const { return particles_.size(); }
+
+    /// Ages every particle, releasing new ones on the way while `isEmitting`.
+    void simulate(double seconds, bool isEmitting);
+    /// Appends the particles that lie in an area.
+    void collect(const Rect& area, double opacity,
+                 std::vector<platform::ParticleQuad>& quads) const;
+
+private:
+    template <class T>
+    struct Span {
+        T start;
+        T finish;
+    };
+
+    struct Particle {
+        Point position;
+        Point velocity;
+        double radial = 0;
+        double tangential = 0;
+        double age = 0;
+        double lifespan = 0;
+        Span<double> size;
+        Span<double> rotation;
+        Span<Color> color;
+    };
+
+    void move(Particle& particle, double seconds) const;
+    void release(double seconds);
+    Particle makeParticle();
+    double vary(double value, double variance);
+    Color vary(const Color& color, const Color& variance);
+
+    EmitterParams params_;
+    platform::Random random_;
+    std::vector<Particle> particles_;
+    /// Particles due but not yet released. It starts at one, so that even a slow emitter shows.
+    double owed_ = 1;
+};
+
+} // namespace roamly::engine

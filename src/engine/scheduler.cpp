@@ -1,0 +1,61 @@
+#include "engine/scheduler.h"
+
+#include <algorithm>
+
+namespace roamly::engine {
+
+bool Scheduler::advance(Milliseconds elapsed, const Action& settle)
+{
+    const Milliseconds end = now_ + elapsed;
+    bool anythingRan = false;
+    while (Work* work = firstDueBy(end)) {
+        moveClockTo(*work->due);
+        if (work->isLive())
+            work->fire();
+        settle();
+        anythingRan = true;
+    }
+    anythingRan |= moveClockTo(end);
+    settle();
+    std::erase_if(works_, [](const auto& work) { return work->hasEnded; });
+    return anythingRan;
+}
+
+std::optional<Milliseconds> Scheduler::idleTime() const
+{
+    if (std::ranges::any_of(works_, [](const auto& w) { return w->isLive() && w->isMoving; }))
+        return Milliseconds{0};
+    if (const Work* next = firstDueBy(Milliseconds::max()))
+        return *next->due - now_;
+    return std::nullopt;
+}
+
+Work* Scheduler::firstDueBy(Milliseconds limit) const
+{
+    Work* first = nullptr;
+    for (const auto& work : works_) {
+        const bool isDue = work->isLive() && work->due && *work->due <= limit;
+        if (isDue && (!first || *work->due < *first->due))
+            first = work.get();
+    }
+    return first;
+}
+
+bool Scheduler::moveClockTo(Milliseconds time)
+{
+    if (time <= now_)
+        return false;
+    now_ = time;
+    bool anythingMoved = false;
+    // By index, and only so far: a frame listener may add work.
+    for (std::size_t i = 0, count = works_.size(); i < count; ++i) {
+        Work& work = *works_[i];
+        if (work.isLive() && work.isMoving) {
+            work.follow(now_);
+            anythingMoved = true;
+        }
+    }
+    return anythingMoved;
+}
+
+} // namespace roamly::engine

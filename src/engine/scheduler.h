@@ -1,0 +1,51 @@
+// The engine's own time, and all work that waits on it. Work falls due at its exact millisecond and
+// in order, however long the frame that covers it, so a timetable never drifts.
+#pragma once
+
+#include "engine/units.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace roamly::engine {
+
+/// A timer, a transition or a frame listener.
+class Work {
+public:
+    virtual ~Work() = default;
+
+    /// Called when `due` has come. The work sets its next `due`, or ends.
+    virtual void fire() {}
+    /// Called while `isMoving`, each time the clock has moved.
+    virtual void follow(Milliseconds /*now*/) {}
+
+    bool isLive() const { return !hasEnded && !pausedAt; }
+
+    std::optional<Milliseconds> due;
+    std::optional<Milliseconds> pausedAt;
+    bool isMoving = false;
+    bool hasEnded = false;
+};
+
+class Scheduler {
+public:
+    Milliseconds now() const { return now_; }
+
+    void add(std::shared_ptr<Work> work) { works_.push_back(std::move(work)); }
+
+    /// Runs all that falls due within `elapsed`, calling `settle` after each piece.
+    /// Returns whether anything ran.
+    bool advance(Milliseconds elapsed, const Action& settle);
+    /// The time until something is to run: zero while anything moves, nothing when nothing waits.
+    std::optional<Milliseconds> idleTime() const;
+
+private:
+    Work* firstDueBy(Milliseconds limit) const;
+    bool moveClockTo(Milliseconds time);
+
+    Milliseconds now_{0};
+    std::vector<std::shared_ptr<Work>> works_;
+};
+
+} // namespace roamly::engine

@@ -1,0 +1,27 @@
+// What a viewer would find on the screen, for tools and tests.
+#pragma once
+
+#include "engine/units.h"
+
+#include <string>
+#include <vector>
+
+namespace roamly::engine {
+
+class Stage;
+
+struct Sighting {
+    enum class Kind { image, text };
+
+    Kind kind = Kind::image;
+    /// The image's file, or the text itself.
+    std::string name;
+    /// As finally drawn, in offsets from the screen centre.
+    Rect box;
+    double alpha = 1;
+};
+
+/// Every image and text that shows on the screen, back to front.
+std::vector<Sighting> survey(Stage& stage);
+
+} // namespace roamly::engine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/image.h"
+#include "engine/text.h"
+#include "engine/widgets/pressable.h"
+
+namespace roamly::engine {
+
+/// A picture that changes while it is pressed, perhaps with a label on it.
+class Button : public Pressable {
+public:
+    Button(Group& parent, std::string art, std::string pressedArt, Size size, Point position);
+
+    void setArt(std::string art, std::string pressedArt);
+    /// Replaces the label, which is centred on the button.
+    Text& setLabel(std::string_view text, const TextStyle& style);
+
+    Image& face() const { return face_; }
+    Rect bounds() const override { return face_.bounds(); }
+
+protected:
+    void showPressed(bool isPressed) override;
+
+private:
+    std::string art_;
+    std::string pressedArt_;
+    Image& face_;
+    Ref<Text> label_;
+};
+
+} // namespace roamly::engine

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/group.h"
+
+namespace roamly::engine {
+
+/// A group that acts when a touch begins and ends on it. Inside a scroll view it gives the touch up
+/// to the list as soon as the finger drags.
+class Pressable : public Group {
+public:
+    explicit Pressable(Group& parent, Point position = {});
+
+    /// A disabled one still keeps touches from what lies behind it.
+    bool isEnabled = true;
+    Action onPress;
+    Action onRelease;
+
+protected:
+    /// The finger has come onto it, or has left it.
+    virtual void showPressed(bool /*isPressed*/) {}
+
+private:
+    bool follow(const Touch& touch);
+    void press();
+
+    bool isHeld_ = false;
+};
+
+} // namespace roamly::engine

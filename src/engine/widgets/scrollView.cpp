@@ -1,0 +1,212 @@
+#include "engine/widgets/scrollView.h"
+
+#include "engine/stage.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace roamly::engine {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr double handOverDistance = 5;
+constexpr double overscrollResistance = 0.4;
+constexpr double unitsPerNotch = 110;
+
+// Speeds are units a millisecond.
+constexpr double maxSpeed = 8;
+constexpr double restingSpeed = 0.03;
+constexpr double catchingSpeed = 0.3;
+/// A glide loses all but 1/e of its speed in this many milliseconds; past an end, much sooner.
+constexpr double glideDecay = 400;
+constexpr double overscrollDecay = 22;
+/// A finger that rested this long before it lifted throws nothing.
+constexpr Milliseconds restingTime = 90ms;
+
+constexpr double barWidth = 7;
+constexpr double shortestBar = 40;
+
+} // namespace
+
+ScrollView::ScrollView(Group& parent, const ScrollOptions& options)
+    : Group(parent, {options.window.centre().x, options.window.top}), options_(options),
+      content_(add<Group>(Point{0, options.topPadding}))
+{
+    clipBox = anchoredBox(options.window.size(), anchors::top);
+    if (options.hasScrollBar) {
+        scrollBar_ = &addRect(*this, {barWidth, 0}, {clipBox->right() - barWidth, 0},
+                              {.fill = {0, 0, 0, 0.45}, .cornerRadius = barWidth / 2});
+        scrollBar_->anchor = anchors::top;
+    }
+    onTouch([this](const Touch& touch) { return follow(touch); });
+}
+
+ScrollView* ScrollView::around(Object& object)
+{
+    for (Object* step = &object; step; step = step->parent()) {
+        if (auto* view = dynamic_cast<ScrollView*>(step))
+            return view;
+    }
+    return nullptr;
+}
+
+double ScrollView::maxOffset() const
+{
+    const double height = contentHeight_ ? *contentHeight_ : content_.bounds().bottom();
+    const double padding = options_.topPadding + options_.bottomPadding;
+    return std::max(0.0, height + padding - options_.window.height);
+}
+
+void ScrollView::scrollTo(double offset, Milliseconds time, Action onArrival)
+{
+    stop();
+    limit_ = maxOffset();
+    const double from = this->offset();
+    const double to = std::clamp(offset, 0.0, limit_);
+    if (time == 0ms)
+        setOffset(to);
+    Transition scroll = animate(time);
+    scroll.eased(easing::out).drive([=, this](double t) { setOffset(std::lerp(from, to, t)); });
+    if (onArrival)
+        scroll.then(std::move(onArrival));
+    motion_ = scroll;
+}
+
+bool ScrollView::takeOver(const Touch& touch)
+{
+    if (touch.phase != TouchPhase::moved || std::abs(touch.travel().y) <= handOverDistance)
+        return false;
+    grab(touch);
+    grip_->fingerY = touch.start.y;
+    drag(touch);
+    return true;
+}
+
+bool ScrollView::catchGlide()
+{
+    const bool wasFast = std::abs(velocity_) > catchingSpeed;
+    velocity_ = 0;
+    return wasFast;
+}
+
+void ScrollView::turnWheel(double notches)
+{
+    const double target =
+        std::clamp(wheelTarget_.value_or(offset()) - notches * unitsPerNotch, 0.0, maxOffset());
+    report(ScrollEvent::touched);
+    report(ScrollEvent::moved);
+    scrollTo(target, 140ms, [this] {
+        wheelTarget_.reset();
+        reportLimit();
+    });
+    wheelTarget_ = target;
+}
+
+bool ScrollView::follow(const Touch& touch)
+{
+    if (touch.phase == TouchPhase::began)
+        grab(touch);
+    else if (!grip_)
+        return false;
+    else if (touch.isOver())
+        letGo();
+    else
+        drag(touch);
+    return true;
+}
+
+void ScrollView::grab(const Touch& touch)
+{
+    takeFocus();
+    grip_ = {touch.position.y, stage().now()};
+    stop();
+    limit_ = maxOffset();
+    report(ScrollEvent::touched);
+}
+
+void ScrollView::drag(const Touch& touch)
+{
+    const double step = grip_->fingerY - touch.position.y;
+    const auto elapsed = std::max(stage().now() - grip_->time, 8ms);
+    velocity_ = std::lerp(velocity_, step / static_cast<double>(elapsed.count()), 0.6);
+    velocity_ = std::clamp(velocity_, -maxSpeed, maxSpeed);
+    grip_ = {touch.position.y, stage().now()};
+
+    // The part of the step that lies beyond an end meets resistance.
+    const auto inside = [this](double value) { return std::clamp(value, 0.0, limit_); };
+    const double slack = (offset() - inside(offset())) / overscrollResistance;
+    const double free = inside(offset()) + slack + step;
+    setOffset(inside(free) + (free - inside(free)) * overscrollResistance);
+    report(ScrollEvent::moved);
+}
+
+void ScrollView::letGo()
+{
+    if (stage().now() - grip_->time > restingTime)
+        velocity_ = 0;
+    grip_.reset();
+    motion_ = eachFrame([this](Milliseconds elapsed) { glide(elapsed); });
+}
+
+void ScrollView::glide(Milliseconds elapsed)
+{
+    const double decay = isOverscrolled() ? overscrollDecay : glideDecay;
+    const double kept = std::exp(-static_cast<double>(elapsed.count()) / decay);
+    setOffset(offset() + velocity_ * decay * (1 - kept));
+    velocity_ *= kept;
+    if (std::abs(velocity_) < restingSpeed)
+        springBack();
+}
+
+void ScrollView::springBack()
+{
+    stop();
+    reportLimit();
+    if (isOverscrolled())
+        scrollTo(offset(), 300ms);
+}
+
+void ScrollView::stop()
+{
+    motion_.cancel();
+    velocity_ = 0;
+    wheelTarget_.reset();
+}
+
+void ScrollView::reportLimit()
+{
+    constexpr double nearEnough = 0.5;
+    if (offset() <= nearEnough)
+        report(ScrollEvent::reachedTop);
+    if (offset() >= limit_ - nearEnough)
+        report(ScrollEvent::reachedBottom);
+}
+
+void ScrollView::setOffset(double offset)
+{
+    content_.position.y = options_.topPadding - offset;
+    if (scrollBar_ && limit_ > 0)
+        showScrollBar();
+    if (onOffsetChanged)
+        onOffsetChanged();
+}
+
+void ScrollView::showScrollBar()
+{
+    const double window = options_.window.height;
+    const double length = std::max(shortestBar, window * window / (window + limit_));
+    scrollBar_->size.height = length;
+    scrollBar_->position.y = (window - length) * std::clamp(offset() / limit_, 0.0, 1.0);
+    scrollBar_->alpha = 1;
+    scrollBar_->cancelTasks();
+    scrollBar_->animate(300ms).delayed(700ms).fadeTo(0);
+}
+
+void ScrollView::report(ScrollEvent event) const
+{
+    if (onScroll)
+        onScroll(event);
+}
+
+} // namespace roamly::engine
