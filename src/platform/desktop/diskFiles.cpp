@@ -1,0 +1,161 @@
+#include "platform/desktop/diskFiles.h"
+
+#include <fmt/core.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace roamly::platform::desktop {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* applicationFolder = "quonder-roamly";
+
+fs::path xdgDirectory(const char* variable, const char* belowHome)
+{
+    const char* chosen = std::getenv(variable);
+    if (chosen && fs::path(chosen).is_absolute())
+        return fs::path(chosen) / applicationFolder;
+    const char* home = std::getenv("HOME");
+    return fs::path(home ? home : ".") / belowHome / applicationFolder;
+}
+
+bool staysInside(const std::string& name)
+{
+    const fs::path path(name);
+    return path.has_filename() && path.is_relative() && name.find('\0') == std::string::npos &&
+           std::none_of(path.begin(), path.end(), [](const auto& step) { return step == ".."; });
+}
+
+std::error_code lastError()
+{
+    return {errno, std::generic_category()};
+}
+
+std::error_code writeAndSync(int descriptor, std::string_view content)
+{
+    while (!content.empty()) {
+        const ssize_t written = ::write(descriptor, content.data(), content.size());
+        if (written >= 0)
+            content.remove_prefix(static_cast<std::size_t>(written));
+        else if (errno != EINTR)
+            return lastError();
+    }
+    return ::fsync(descriptor) == 0 ? std::error_code() : lastError();
+}
+
+std::error_code replaceFile(const fs::path& target, std::string_view content)
+{
+    std::error_code error;
+    fs::create_directories(target.parent_path(), error);
+    if (error)
+        return error;
+
+    // One name for every attempt, so that a killed process leaves no growing litter.
+    const std::string draft = target.string() + ".new";
+    const int descriptor =
+        ::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (descriptor < 0)
+        return lastError();
+    error = writeAndSync(descriptor, content);
+    if (::close(descriptor) != 0 && !error)
+        error = lastError();
+
+    if (!error)
+        fs::rename(draft, target, error);
+    if (error)
+        ::unlink(draft.c_str());
+    return error;
+}
+
+} // namespace
+
+Directories findDirectories(const std::optional<std::string>& dataDirectory)
+{
+    std::error_code ignored;
+    const fs::path resources =
+        fs::read_symlink("/proc/self/exe", ignored).parent_path() / "resources";
+    if (dataDirectory) {
+        const fs::path root(*dataDirectory);
+        return {resources, root / "documents", root / "temporary"};
+    }
+    return {resources, xdgDirectory("XDG_DATA_HOME", ".local/share"),
+            xdgDirectory("XDG_CACHE_HOME", ".cache")};
+}
+
+DiskFiles::DiskFiles(Directories directories, Console& console)
+    : directories_(std::move(directories)), console_(console)
+{
+    std::error_code error;
+    directories_.resources = fs::absolute(directories_.resources, error);
+    for (std::string* directory : {&directories_.documents, &directories_.temporary}) {
+        *directory = fs::absolute(*directory, error);
+        fs::create_directories(*directory, error);
+        if (error)
+            console_.print(fmt::format("Cannot create {}: {}", *directory, error.message()));
+    }
+}
+
+bool DiskFiles::exists(const FilePath& file) const
+{
+    const auto path = locate(file);
+    std::error_code ignored;
+    return path && fs::is_regular_file(*path, ignored);
+}
+
+std::optional<std::string> DiskFiles::read(const FilePath& file) const
+{
+    const auto path = locate(file);
+    if (!path)
+        return std::nullopt;
+    std::error_code error;
+    const auto size = fs::file_size(*path, error);
+    if (error)
+        return std::nullopt;
+
+    std::string content(size, '\0');
+    std::ifstream stream(*path, std::ios::binary);
+    if (!stream.read(content.data(), static_cast<std::streamsize>(size)))
+        return std::nullopt;
+    return content;
+}
+
+bool DiskFiles::write(const FilePath& file, std::string_view content)
+{
+    const auto path = locateWritable(file);
+    const std::error_code error =
+        path ? replaceFile(*path, content) : std::make_error_code(std::errc::permission_denied);
+    if (error)
+        console_.print(fmt::format("Cannot write {}: {}", file.name, error.message()));
+    return !error;
+}
+
+void DiskFiles::remove(const FilePath& file)
+{
+    if (const auto path = locateWritable(file))
+        ::unlink(path->c_str());
+}
+
+std::optional<std::string> DiskFiles::locate(const FilePath& file) const
+{
+    if (!staysInside(file.name))
+        return std::nullopt;
+    const std::string& root = file.directory == Directory::resources   ? directories_.resources
+                              : file.directory == Directory::documents ? directories_.documents
+                                                                       : directories_.temporary;
+    return root + '/' + file.name;
+}
+
+std::optional<std::string> DiskFiles::locateWritable(const FilePath& file) const
+{
+    return file.directory == Directory::resources ? std::nullopt : locate(file);
+}
+
+} // namespace roamly::platform::desktop

@@ -1,0 +1,64 @@
+#include "platform/desktop/drawing/bitmap.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace roamly::platform::desktop {
+namespace {
+
+/// Written so that a NaN counts as 0.
+double unitClamp(double value)
+{
+    return value > 0 ? std::min(value, 1.0) : 0;
+}
+
+} // namespace
+
+Pixel toPixel(Color color)
+{
+    const double alpha = unitClamp(color.alpha) * 255;
+    const auto level = [alpha](double part) {
+        return static_cast<unsigned>(std::lrint(unitClamp(part) * alpha));
+    };
+    return packPixel(level(color.red), level(color.green), level(color.blue), level(1));
+}
+
+Bitmap::Bitmap(PixelSize size)
+    : size_(size), pixels_(static_cast<std::size_t>(stride()) * (size.height + 2 * margin))
+{
+}
+
+bool Bitmap::isOpaque() const
+{
+    Pixel common = opaqueWhite;
+    for (int y = 0; y < height() && alphaOf(common) == 255; ++y)
+        for (const Pixel *pixel = row(y), *end = pixel + width(); pixel != end; ++pixel)
+            common &= *pixel;
+    return alphaOf(common) == 255;
+}
+
+void rotateHue(Bitmap& bitmap, int degrees)
+{
+    const double angle = degrees * std::numbers::pi / 180;
+    const double shared = (1 - std::cos(angle)) / 3;
+    const double turned = std::sin(angle) / std::numbers::sqrt3;
+    const auto weight = [](double share) { return static_cast<int>(std::lround(share * 4096)); };
+    const int ofOwn = weight(shared + std::cos(angle));
+    const int ofNext = weight(shared - turned);
+    const int ofPrevious = weight(shared + turned);
+
+    bitmap.changePixels([=](Pixel pixel) {
+        const auto mix = [&](int own, int next, int previous) {
+            const int level = (own * ofOwn + next * ofNext + previous * ofPrevious + 2048) >> 12;
+            return std::clamp(level, 0, static_cast<int>(alphaOf(pixel)));
+        };
+        const auto red = static_cast<int>(redOf(pixel));
+        const auto green = static_cast<int>(greenOf(pixel));
+        const auto blue = static_cast<int>(blueOf(pixel));
+        return packPixel(mix(red, green, blue), mix(green, blue, red), mix(blue, red, green),
+                         alphaOf(pixel));
+    });
+}
+
+} // namespace roamly::platform::desktop

@@ -1,0 +1,149 @@
+#include "platform/desktop/drawing/imageLibrary.h"
+
+#include "platform/desktop/drawing/imageFormats.h"
+#include "platform/desktop/drawing/placement.h"
+#include "platform/desktop/drawing/resample.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+
+namespace roamly::platform::desktop {
+namespace {
+
+constexpr double smallestStep = 1.0 / 32;
+
+std::array<std::int64_t, 4> stampOf(const std::optional<std::string>& path)
+{
+    struct stat status {};
+    if (!path || ::stat(path->c_str(), &status) != 0)
+        return {};
+    return {static_cast<std::int64_t>(status.st_ino), status.st_size, status.st_mtim.tv_sec,
+            status.st_mtim.tv_nsec};
+}
+
+/// The first pixel and the pixel count of a part given in fractions. Never empty.
+std::pair<int, int> pixelRun(double start, double length, int whole)
+{
+    const int first = std::clamp(static_cast<int>(std::lround(start * whole)), 0, whole - 1);
+    return {first, std::clamp(static_cast<int>(std::lround(length * whole)), 1, whole - first)};
+}
+
+} // namespace
+
+std::optional<PixelSize> ImageLibrary::sizeOf(const FilePath& file)
+{
+    return imageOf(file).size;
+}
+
+bool ImageLibrary::canDecode(const FilePath& file)
+{
+    return originalOf(file, imageOf(file)) != nullptr;
+}
+
+ImageLibrary::Copy ImageLibrary::copyFor(const FilePath& file, const ImageStyle& style, Size shown,
+                                         bool mayWait)
+{
+    Image& image = imageOf(file);
+    if (!image.size)
+        return {};
+    const Key whole = keyOf(image, *image.size, style);
+
+    if (std::max(shown.width, shown.height) <= maxRasterSide) {
+        const PixelSize size = wholePixels(shown);
+        const Key exact{whole.image, whole.area, whole.hue, size.width, size.height};
+        if (isAtRest(image, size) || !mayWait || cache_.find(exact))
+            return {rasterOf(file, image, exact), true};
+    }
+    return {rasterOf(file, image, stepOf(whole, shown)), false};
+}
+
+Raster* ImageLibrary::stepFor(const FilePath& file, double shownSide)
+{
+    Image& image = imageOf(file);
+    if (!image.size)
+        return nullptr;
+    return rasterOf(file, image, stepOf(keyOf(image, *image.size, {}), {shownSide, shownSide}));
+}
+
+ImageLibrary::Key ImageLibrary::keyOf(const Image& image, PixelSize fileSize,
+                                      const ImageStyle& style)
+{
+    const auto [left, width] = pixelRun(style.frame.left, style.frame.width, fileSize.width);
+    const auto [top, height] = pixelRun(style.frame.top, style.frame.height, fileSize.height);
+    return {image.id, {left, top, width, height}, style.hue % 360, width, height};
+}
+
+ImageLibrary::Key ImageLibrary::stepOf(Key whole, Size shown)
+{
+    const double scale = std::max(shown.width / whole.width, shown.height / whole.height);
+    const double step = scaleStepFor(std::clamp(scale, smallestStep, 1.0));
+    const PixelSize size = wholePixels({whole.width * step, whole.height * step});
+    return {whole.image, whole.area, whole.hue, size.width, size.height};
+}
+
+ImageLibrary::Image& ImageLibrary::imageOf(const FilePath& file)
+{
+    Image& image = images_[static_cast<std::size_t>(file.directory)][file.name];
+    if (image.id != 0 && file.directory == Directory::resources)
+        return image;
+
+    const auto path = files_.locate(file);
+    const Stamp stamp = stampOf(path);
+    if (image.id == 0 || image.stamp != stamp) {
+        image = {.id = ++lastId_, .stamp = stamp};
+        std::ifstream stream(path.value_or(""), std::ios::binary);
+        image.size = readImageSize(stream);
+    }
+    return image;
+}
+
+/// Notes the size. An image that has just appeared is taken to be at rest.
+bool ImageLibrary::isAtRest(Image& image, PixelSize size) const
+{
+    if (image.lastFrame != frame_) {
+        image.sizesBefore.swap(image.sizesNow);
+        image.sizesNow.clear();
+        if (image.lastFrame != frame_ - 1)
+            image.sizesBefore.clear();
+        image.lastFrame = frame_;
+    }
+    if (std::ranges::count(image.sizesNow, size) == 0)
+        image.sizesNow.push_back(size);
+    return image.sizesBefore.empty() || std::ranges::count(image.sizesBefore, size) > 0;
+}
+
+Raster* ImageLibrary::rasterOf(const FilePath& file, Image& image, const Key& key)
+{
+    if (Raster* known = cache_.find(key))
+        return known;
+    Raster* original = originalOf(file, image);
+    if (!original || key == keyOf(image, original->bitmap.size(), {}))
+        return original;
+
+    const auto part = [&](std::size_t i) { return static_cast<double>(key.area[i]); };
+    Bitmap copy = resample(original->bitmap, {part(0), part(1), part(2), part(3)},
+                           {key.width, key.height}, Surroundings::ignored);
+    if (key.hue != 0)
+        rotateHue(copy, key.hue);
+    return &cache_.add(key, std::move(copy));
+}
+
+Raster* ImageLibrary::originalOf(const FilePath& file, Image& image)
+{
+    if (!image.size || image.isBroken)
+        return nullptr;
+    const Key key = keyOf(image, *image.size, {});
+    if (Raster* known = cache_.find(key))
+        return known;
+
+    auto bitmap = decodeImage(files_.read(file).value_or(""));
+    if (bitmap && bitmap->size() == image.size)
+        return &cache_.add(key, std::move(*bitmap));
+    image.isBroken = true;
+    return nullptr;
+}
+
+} // namespace roamly::platform::desktop

@@ -1,0 +1,79 @@
+// The game's image files as rasters. An image at rest is drawn from a filtered copy of exactly its
+// size on the sheet; one whose size is changing, from the nearest of a few halved copies.
+#pragma once
+
+#include "platform/canvas.h"
+#include "platform/desktop/diskFiles.h"
+#include "platform/desktop/drawing/rasterCache.h"
+
+#include <array>
+#include <unordered_map>
+
+namespace roamly::platform::desktop {
+
+class ImageLibrary {
+public:
+    struct Copy {
+        /// Null when the image cannot be decoded.
+        Raster* raster = nullptr;
+        bool isExact = false;
+    };
+
+    explicit ImageLibrary(const DiskFiles& files) : files_(files) {}
+
+    void setBudget(std::size_t bytes) { cache_.setBudget(bytes); }
+    std::size_t byteCount() const { return cache_.byteCount(); }
+    void beginFrame() { ++frame_; }
+
+    std::optional<PixelSize> sizeOf(const FilePath& file);
+    bool canDecode(const FilePath& file);
+    /// The best copy for showing the image at `shown` pixels. `mayWait` lets a size that is new in
+    /// this frame make do with a halved copy.
+    Copy copyFor(const FilePath& file, const ImageStyle& style, Size shown, bool mayWait);
+    /// A halved copy of the whole image.
+    Raster* stepFor(const FilePath& file, double shownSide);
+
+private:
+    /// Changes whenever the file is replaced.
+    using Stamp = std::array<std::int64_t, 4>;
+
+    struct Image {
+        /// New for each version of a file; the copies of older versions just age out of the cache.
+        int id = 0;
+        Stamp stamp{};
+        std::optional<PixelSize> size;
+        bool isBroken = false;
+        /// The sizes asked for in the last frame that drew the image, and in the frame before it.
+        std::int64_t lastFrame = 0;
+        std::vector<PixelSize> sizesNow;
+        std::vector<PixelSize> sizesBefore;
+    };
+
+    struct Key {
+        int image = 0;
+        /// Left, top, width and height in the file's pixels.
+        std::array<int, 4> area{};
+        int hue = 0;
+        int width = 0;
+        int height = 0;
+
+        auto operator<=>(const Key&) const = default;
+    };
+
+    static Key keyOf(const Image& image, PixelSize fileSize, const ImageStyle& style);
+    static Key stepOf(Key whole, Size shown);
+
+    Image& imageOf(const FilePath& file);
+    bool isAtRest(Image& image, PixelSize size) const;
+    Raster* rasterOf(const FilePath& file, Image& image, const Key& key);
+    Raster* originalOf(const FilePath& file, Image& image);
+
+    const DiskFiles& files_;
+    /// By directory, then by name.
+    std::array<std::unordered_map<std::string, Image>, 3> images_;
+    RasterCache<Key> cache_;
+    int lastId_ = 0;
+    std::int64_t frame_ = 0;
+};
+
+} // namespace roamly::platform::desktop

@@ -1,0 +1,26 @@
+// Where a raster goes on the sheet, and at what resolution it is best made.
+#pragma once
+
+#include "platform/desktop/drawing/painter.h"
+
+namespace roamly::platform::desktop {
+
+/// No raster that is made for drawing has a longer side, in pixels.
+inline constexpr double maxRasterSide = 4096;
+
+/// Whether the transform neither turns nor shears. It may mirror.
+bool isUpright(const Transform& transform);
+/// The lengths of the box's own sides once it is transformed.
+Size sizeOnSheet(const Rect& box, const Transform& toSheet);
+/// Rounded up, so that boxes laid side by side leave no gap.
+PixelSize wholePixels(Size size);
+/// The power of two at which to keep a raster for a scale that is changing. Bilinear sampling
+/// covers the rest without shimmer.
+double scaleStepFor(double scale);
+
+/// Stretches the whole bitmap over the box, between pixels if need be.
+Quad stretchedQuad(const Bitmap& bitmap, const Rect& box, const Transform& toSheet, Pixel tint);
+/// For a bitmap made at the box's size on the sheet: pixel on pixel, unless the box is turned.
+Quad snappedQuad(const Bitmap& bitmap, const Rect& box, const Transform& toSheet, Pixel tint);
+
+} // namespace roamly::platform::desktop

@@ -1,0 +1,114 @@
+#include "platform/desktop/drawing/resample.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace roamly::platform::desktop {
+namespace {
+
+constexpr int channels = 4;
+constexpr double filterRadius = 2;
+
+/// The Catmull-Rom spline: sharp, with little ringing, and exact when nothing is scaled.
+double filter(double distance)
+{
+    const double x = std::abs(distance);
+    if (x < 1)
+        return (1.5 * x - 2.5) * x * x + 1;
+    return x < filterRadius ? ((2.5 - 0.5 * x) * x - 4) * x + 2 : 0;
+}
+
+/// The run of source pixels that make one new pixel.
+struct Taps {
+    int first = 0;
+    std::vector<float> weights;
+};
+
+struct Axis {
+    double start = 0;
+    double length = 0;
+    int sourceLength = 0;
+    int newLength = 0;
+};
+
+Taps tapsFor(int index, const Axis& axis, Surroundings surroundings)
+{
+    const double step = axis.length / axis.newLength;
+    const double spread = std::max(step, 1.0);
+    const double centre = axis.start + (index + 0.5) * step - 0.5;
+    const int lowest = std::max(0, static_cast<int>(axis.start));
+    const int end =
+        std::min(axis.sourceLength, static_cast<int>(std::ceil(axis.start + axis.length)));
+    const int from = static_cast<int>(std::floor(centre - filterRadius * spread)) + 1;
+
+    Taps taps{.first = std::clamp(from, lowest, std::max(lowest, end - 1))};
+    double total = 0;
+    for (int at = from; at < centre + filterRadius * spread; ++at) {
+        const double weight = filter((at - centre) / spread);
+        const bool isInside = at >= lowest && at < end;
+        if (isInside)
+            taps.weights.push_back(static_cast<float>(weight));
+        if (isInside || surroundings == Surroundings::clear)
+            total += weight;
+    }
+    for (float& weight : taps.weights)
+        weight /= static_cast<float>(total);
+    return taps;
+}
+
+/// Mixes rows of the source, from column `left` on, into one row of channel levels.
+void mixRows(const Bitmap& source, int left, const Taps& taps, std::vector<float>& levels)
+{
+    std::ranges::fill(levels, 0.0F);
+    float* __restrict sums = levels.data();
+    const std::size_t count = levels.size();
+    int y = taps.first;
+    for (const float weight : taps.weights) {
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(source.row(y++) + left);
+        for (std::size_t i = 0; i < count; ++i)
+            sums[i] += weight * static_cast<float>(bytes[i]);
+    }
+}
+
+Pixel mixColumns(const float* levels, const std::vector<float>& weights)
+{
+    using Levels = float __attribute__((vector_size(16), aligned(4), may_alias));
+    using Whole = int __attribute__((vector_size(16)));
+
+    Levels sum{0.5F, 0.5F, 0.5F, 0.5F};
+    const auto* column = reinterpret_cast<const Levels*>(levels);
+    for (const float weight : weights)
+        sum += *column++ * weight;
+
+    // The filter overshoots at hard edges, and no colour may exceed its alpha.
+    const float alpha = std::min(sum[3], 255.0F);
+    sum = sum < alpha ? sum : alpha;
+    const Whole whole = __builtin_convertvector(sum > 0 ? sum : 0, Whole);
+    return packPixel(whole[2], whole[1], whole[0], whole[3]);
+}
+
+} // namespace
+
+Bitmap resample(const Bitmap& source, const Rect& area, PixelSize size, Surroundings surroundings)
+{
+    const Axis across{area.left, area.width, source.width(), size.width};
+    const Axis down{area.top, area.height, source.height(), size.height};
+    std::vector<Taps> columns;
+    columns.reserve(size.width);
+    for (int x = 0; x < size.width; ++x)
+        columns.push_back(tapsFor(x, across, surroundings));
+
+    const int left = columns.front().first;
+    const int right = std::min(source.width(), static_cast<int>(std::ceil(area.right())));
+    std::vector<float> levels(static_cast<std::size_t>(right - left) * channels);
+    Bitmap result(size);
+    for (int y = 0; y < size.height; ++y) {
+        mixRows(source, left, tapsFor(y, down, surroundings), levels);
+        Pixel* pixel = result.row(y);
+        for (const Taps& column : columns)
+            *pixel++ = mixColumns(levels.data() + (column.first - left) * channels, column.weights);
+    }
+    return result;
+}
+
+} // namespace roamly::platform::desktop

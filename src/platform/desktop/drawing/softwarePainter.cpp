@@ -1,0 +1,182 @@
+#include "platform/desktop/drawing/softwarePainter.h"
+
+#include "platform/desktop/drawing/lanes.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace roamly::platform::desktop {
+namespace {
+
+using namespace lanes;
+
+/// Lays `count` pixels over a row; `pairAt(i)` gives pixels i and i + 1, and is asked in order.
+void blendRow(Pixel* row, int count, auto pairAt)
+{
+    int i = 0;
+    for (; i + 1 < count; i += 2)
+        store(row + i, over(pairAt(i), load(row + i)));
+    if (i < count)
+        store<1>(row + i, over(pairAt(i), load<1>(row + i)));
+}
+
+/// Whether each of the raster's pixels falls on exactly one of the sheet's.
+bool isAligned(const Quad& quad)
+{
+    const Transform& t = quad.toSheet;
+    const auto isWhole = [](double value) { return value == std::floor(value); };
+    return t.xx == 1 && t.yy == 1 && t.xy == 0 && t.yx == 0 && isWhole(t.dx) && isWhole(t.dy) &&
+           isWhole(quad.area.left) && isWhole(quad.area.top);
+}
+
+/// A stretch of a row of the sheet, in pixels from the row's start.
+struct Span {
+    double from = 0;
+    double to = 0;
+
+    /// Keeps the part in which `start + step * x` lies between `low` and `high`.
+    void keepWithin(double start, double step, double low, double high)
+    {
+        if (std::abs(step) < 1e-9) {
+            if (start < low || start >= high)
+                to = from;
+            return;
+        }
+        const double atLow = (low - start) / step;
+        const double atHigh = (high - start) / step;
+        from = std::max(from, std::min(atLow, atHigh));
+        to = std::min(to, std::max(atLow, atHigh));
+    }
+};
+
+/// Walks a straight line through a bitmap in 16.16 fixed point, sampling it bilinearly.
+class Sampler {
+public:
+    Sampler(const Bitmap& bitmap, Point start, Point step, int count)
+        : pixels_(bitmap.row(0)), stride_(bitmap.stride()), x_(fixed(start.x - 0.5)),
+          y_(fixed(start.y - 0.5)), stepX_(fixed(step.x)), stepY_(fixed(step.y)), left_(count)
+    {
+    }
+
+    Pair nextPair()
+    {
+        const Sample a = next();
+        const Sample b = left_ > 0 ? next() : a;
+        return mix(firsts(a.columns, b.columns), seconds(a.columns, b.columns),
+                   firsts(a.shareOfRight, b.shareOfRight));
+    }
+
+private:
+    struct Sample {
+        Pair columns;
+        Pair shareOfRight;
+    };
+
+    static std::int64_t fixed(double value) { return static_cast<std::int64_t>(value * 65536); }
+    static Pair fraction(std::int64_t at)
+    {
+        return Pair{} + static_cast<std::uint16_t>((at >> 8) & 255);
+    }
+
+    Sample next()
+    {
+        const Pixel* corner = pixels_ + (y_ >> 16) * stride_ + (x_ >> 16);
+        const Sample sample{mix(load(corner), load(corner + stride_), fraction(y_)), fraction(x_)};
+        x_ += stepX_;
+        y_ += stepY_;
+        --left_;
+        return sample;
+    }
+
+    const Pixel* pixels_;
+    std::int64_t stride_;
+    std::int64_t x_;
+    std::int64_t y_;
+    std::int64_t stepX_;
+    std::int64_t stepY_;
+    int left_;
+};
+
+} // namespace
+
+void SoftwarePainter::begin(PixelSize size, Pixel background)
+{
+    if (sheet_.size() != size)
+        sheet_ = Bitmap(size);
+    sheet_.changePixels([background](Pixel) { return background; });
+    clip_ = sheet_.bounds();
+}
+
+void SoftwarePainter::fill(const Rect& box, Pixel color)
+{
+    const Rect shown = box.intersection(clip_);
+    if (shown.isEmpty())
+        return;
+    const auto width = static_cast<int>(shown.width);
+    const Pair pair = twice(color);
+    for (auto y = static_cast<int>(shown.top); y < shown.bottom(); ++y) {
+        Pixel* row = sheet_.row(y) + static_cast<int>(shown.left);
+        if (alphaOf(color) == 255)
+            std::fill_n(row, width, color);
+        else
+            blendRow(row, width, [pair](int) { return pair; });
+    }
+}
+
+void SoftwarePainter::paint(Raster& raster, std::span<const Quad> quads)
+{
+    for (const Quad& quad : quads) {
+        if (isAligned(quad))
+            paintAligned(raster, quad);
+        else
+            paintFiltered(raster.bitmap, quad);
+    }
+}
+
+void SoftwarePainter::paintAligned(const Raster& raster, const Quad& quad)
+{
+    const Rect shown = quad.toSheet.boundsOf(quad.area).intersection(clip_);
+    if (shown.isEmpty())
+        return;
+    const auto width = static_cast<int>(shown.width);
+    const auto left = static_cast<int>(shown.left);
+    const auto dx = static_cast<int>(quad.toSheet.dx);
+    const auto dy = static_cast<int>(quad.toSheet.dy);
+    const Pair tint = twice(quad.tint);
+
+    for (auto y = static_cast<int>(shown.top); y < shown.bottom(); ++y) {
+        const Pixel* from = raster.bitmap.row(y - dy) + (left - dx);
+        Pixel* to = sheet_.row(y) + left;
+        if (quad.tint != opaqueWhite)
+            blendRow(to, width, [=](int i) { return times(load(from + i), tint); });
+        else if (raster.isOpaque)
+            std::copy_n(from, width, to);
+        else
+            blendRow(to, width, [=](int i) { return load(from + i); });
+    }
+}
+
+void SoftwarePainter::paintFiltered(const Bitmap& bitmap, const Quad& quad)
+{
+    const Rect shown = quad.toSheet.boundsOf(quad.area).intersection(clip_);
+    if (shown.isEmpty() || !quad.toSheet.isInvertible())
+        return;
+    const Transform toRaster = quad.toSheet.inverse();
+    const Point step{toRaster.xx, toRaster.yx};
+    const Pair tint = twice(quad.tint);
+
+    for (auto y = static_cast<int>(shown.top); y < shown.bottom(); ++y) {
+        const Point start = toRaster({0.5, y + 0.5});
+        Span span{clip_.left, clip_.right()};
+        span.keepWithin(start.x, step.x, quad.area.left, quad.area.right());
+        span.keepWithin(start.y, step.y, quad.area.top, quad.area.bottom());
+        if (span.from >= span.to)
+            continue;
+        const auto left = static_cast<int>(std::ceil(span.from));
+        const int count = static_cast<int>(std::ceil(span.to)) - left;
+        Sampler sampler(bitmap, start + step * left, step, count);
+        blendRow(sheet_.row(y) + left, count, [&](int) { return times(sampler.nextPair(), tint); });
+    }
+}
+
+} // namespace roamly::platform::desktop
