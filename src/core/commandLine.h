@@ -1,0 +1,31 @@
+// The options that the game and the driver share.
+#pragma once
+
+#include "platform/geometry.h"
+#include "state/buildSettings.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace CLI {
+class App;
+}
+
+namespace roamly::core {
+
+struct LaunchOptions {
+    /// The build's settings, with the command line's store and server in them.
+    state::BuildSettings build = state::defaultBuildSettings();
+    std::optional<std::string> dataDirectory;
+    std::optional<platform::PixelSize> screen;
+    std::optional<std::string> caFile;
+};
+
+void addLaunchOptions(CLI::App& app, LaunchOptions& options);
+
+/// The exit status when the program is not to run: 0 after the help, and 2 after one line about a
+/// bad option.
+std::optional<int> parseCommandLine(CLI::App& app, int argc, char** argv);
+
+} // namespace roamly::core

@@ -1,0 +1,21 @@
+#include "core/sceneCatalog.h"
+
+#include "screens/reset.h"
+
+namespace roamly::core {
+
+engine::Scene& addScene(Group& parent, Game& game, ui::SceneName name)
+{
+    using enum ui::SceneName;
+    switch (name) {
+    case reset:
+        return parent.add<screens::Reset>(game);
+    default:
+        break;
+    }
+    auto& scene = parent.add<engine::Scene>();
+    scene.add<ui::Backdrop>(game, ui::FieldPlace::menu);
+    return scene;
+}
+
+} // namespace roamly::core

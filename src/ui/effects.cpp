@@ -1,0 +1,80 @@
+#include "ui/effects.h"
+
+#include "platform/console.h"
+#include "ui/game.h"
+
+#include <fmt/core.h>
+
+namespace roamly::ui {
+namespace {
+
+/// Reads each parameter file once.
+class EmitterFiles {
+public:
+    explicit EmitterFiles(Game& game) : platform_(game.platform) {}
+
+    const engine::EmitterParams& get(Particles file)
+    {
+        if (!loaded_.contains(file))
+            loaded_[file] = load(file);
+        return loaded_[file];
+    }
+
+private:
+    engine::EmitterParams load(Particles file) const
+    {
+        const std::string name =
+            file == Particles::sparkles
+                ? "gfx/misc/emitterParams.json"
+                : fmt::format("gfx/misc/emitterParams{}.json", static_cast<int>(file));
+        const auto params = engine::parseEmitterParams(platform_.files.read(name).value_or(""));
+        if (!params)
+            platform_.console.reportMissing(name);
+        return params.value_or(engine::EmitterParams{});
+    }
+
+    platform::Platform platform_;
+    std::map<Particles, engine::EmitterParams> loaded_;
+};
+
+struct StarRing {
+    double starSize;
+    double extraRadius;
+    /// Where the first star stands, in gaps between stars.
+    double turn;
+    Milliseconds delay;
+    Milliseconds flightTime;
+};
+
+constexpr StarRing starRings[] = {{25, 0, 0, 100ms, 600ms}, {15, 20, 0.5, 200ms, 500ms}};
+constexpr Milliseconds starBurstTime = 700ms;
+
+} // namespace
+
+engine::EmitterParams emitterParams(Game& game, Particles file)
+{
+    return game.module<EmitterFiles>().get(file);
+}
+
+void pop(Text& text, const Pop& how)
+{
+    text.animate(how.growTime).delayed(how.delay).fontSizeTo(how.peakSize);
+    text.animate(how.settleTime).delayed(how.delay + how.settleAt).fontSizeTo(how.restSize);
+}
+
+void starBurst(Group& parent, int count, double radius, Point centre)
+{
+    auto& burst = parent.add<Group>(centre);
+    for (const StarRing& ring : starRings) {
+        for (int i = 0; i < count; ++i) {
+            const auto heading = engine::Transform::rotation((i + ring.turn) * 360 / count);
+            addImage(burst, starArt, {ring.starSize, ring.starSize})
+                .animate(ring.flightTime)
+                .delayed(ring.delay)
+                .moveTo(heading({radius + ring.extraRadius, 0}));
+        }
+    }
+    burst.after(starBurstTime, [&burst] { burst.remove(); });
+}
+
+} // namespace roamly::ui

@@ -1,0 +1,33 @@
+// The small flourishes that many screens use.
+#pragma once
+
+#include "engine/particles/emitter.h"
+#include "ui/vocabulary.h"
+
+namespace roamly::ui {
+
+inline constexpr const char* starArt = "gfx/misc/answerStar.png";
+
+/// The three shipped parameter files, gfx/misc/emitterParams.json and its variants 2 and 3.
+enum class Particles { sparkles = 1, variant2, confetti };
+
+/// A copy for the caller to override.
+engine::EmitterParams emitterParams(Game& game, Particles file = Particles::sparkles);
+
+struct Pop {
+    double peakSize = 0;
+    double restSize = 0;
+    Milliseconds growTime = 400ms;
+    /// From the start of the growth to the start of the settling.
+    Milliseconds settleAt = 400ms;
+    Milliseconds settleTime = 200ms;
+    Milliseconds delay = 0ms;
+};
+
+/// Swells a text's font and lets it settle.
+void pop(Text& text, const Pop& how);
+
+/// Two rings of stars that fly out from a point and vanish. The sound is the caller's.
+void starBurst(Group& parent, int count, double radius, Point centre);
+
+} // namespace roamly::ui

@@ -1,0 +1,71 @@
+// One run of the real game on a headless device, worked as a player and a device could work it.
+#pragma once
+
+#include "core/commandLine.h"
+#include "driver/headlessDevice.h"
+#include "engine/survey.h"
+#include "platform/desktop/curlDownloads.h"
+#include "platform/desktop/diskFiles.h"
+#include "platform/desktop/offscreenCanvas.h"
+#include "ui/game.h"
+
+#include <utility>
+
+namespace roamly::driver {
+
+struct DriverOptions : core::LaunchOptions {
+    /// The real time when there is none.
+    std::optional<platform::EpochSeconds> now;
+    std::string country = "US";
+    std::uint64_t seed = 1;
+    /// Drops the game's console lines.
+    bool isQuiet = false;
+    platform::desktop::DownloadLimits downloadLimits;
+};
+
+/// The moment of a local time written YYYY-MM-DDTHH:MM:SS.
+std::optional<platform::EpochSeconds> parseLocalTime(const std::string& text);
+
+/// Positions are offsets from the screen centre.
+class Driver {
+public:
+    /// Runs the start-up.
+    explicit Driver(const DriverOptions& options);
+
+    /// Ignored while an alert is up.
+    void touch(TouchPhase phase, Point position);
+    void tap(Point position);
+    /// Moves the game's clock and the date on, without drawing.
+    void wait(Milliseconds time);
+    /// Waits in real time until every download has been delivered; false if that took too long.
+    bool awaitNetwork();
+    void open(PuzzleId puzzle);
+    bool pressAlertButton(int button);
+
+    const platform::Alert* alert() const { return services_.alert(); }
+    bool hasExited() const { return services_.wantsToExit(); }
+    std::vector<engine::Sighting> look() { return engine::survey(game_->stage()); }
+    /// What has left the game since the last call.
+    Events takeEvents() { return std::exchange(events_, {}); }
+    void draw();
+    bool shot(const std::string& path);
+
+    // For tests that check or arrange more than a player could.
+    Game& game() { return *game_; }
+    ManualClock& clock() { return clock_; }
+    const NotingAudio& audio() const { return audio_; }
+
+private:
+    Events events_;
+    ManualClock clock_;
+    NotingConsole console_;
+    platform::desktop::DiskFiles files_;
+    platform::desktop::OffscreenCanvas canvas_;
+    platform::desktop::CurlDownloads downloads_;
+    NotingAudio audio_;
+    NotingServices services_;
+    NotingAnalytics analytics_;
+    std::unique_ptr<Game> game_;
+};
+
+} // namespace roamly::driver
