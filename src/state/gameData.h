@@ -94,6 +94,9 @@ struct GameSettings {
     /// Seconds.
     int timeSpentSolvingPuzzles = 0;
 
+    /// The look given to a record that is older than the themes.
+    void adoptThemes();
+
     friend bool operator==(const GameSettings&, const GameSettings&) = default;
 };
 

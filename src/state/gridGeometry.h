@@ -17,7 +17,8 @@ double returnAngle(double dx, double dy);
 
 class GridGeometry {
 public:
-    /// The puzzle type matters because the crossword's board is narrower.
+    /// The grid must not be empty. The puzzle type matters because the crossword's board is
+    /// narrower.
     GridGeometry(const Grid& grid, int logicNumber);
 
     int cellSize() const { return cellSize_; }

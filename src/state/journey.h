@@ -125,6 +125,7 @@ private:
 };
 
 /// The numbers of the flight stages that label the legs of a route of this length, in order.
+/// Every route of more than 25 legs gets the same 34.
 std::vector<int> getFlightStagePicker(int legs);
 
 } // namespace roamly::state

@@ -56,6 +56,8 @@ public:
     void forceRebuild();
 
 private:
+    GameData construct(const NewRecordDefaults& defaults,
+                       const std::optional<BackupData>& backup) const;
     std::optional<GameData> readGameData() const;
     std::optional<BackupData> readBackup() const;
 

@@ -7,6 +7,8 @@
 
 namespace roamly::state {
 
+inline constexpr std::string_view whiteSpace = " \t\n\v\f\r";
+
 constexpr bool isCapital(char c)
 {
     return c >= 'A' && c <= 'Z';

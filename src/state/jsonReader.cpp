@@ -1,0 +1,137 @@
+#include "state/jsonReader.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+namespace roamly::state {
+namespace {
+
+/// Far beyond any real document. Parsing multiplies a text's size many times over in memory.
+constexpr std::size_t maxDocumentBytes = std::size_t{4} << 20;
+
+bool isEmptyTable(const nlohmann::json* json)
+{
+    return json && json->is_structured() && json->empty();
+}
+
+} // namespace
+
+// The library parses and frees without recursion, and nothing here copies, so no depth of nesting
+// can exhaust the stack.
+JsonDocument::JsonDocument(std::string_view text)
+{
+    if (text.size() > maxDocumentBytes)
+        throw Refusal("the document is too large");
+    json_ = std::make_unique<const nlohmann::json>(nlohmann::json::parse(text, nullptr, false));
+    if (json_->is_discarded())
+        throw Refusal("the document is not JSON");
+}
+
+JsonDocument::~JsonDocument() = default;
+
+bool JsonValue::isPresent() const
+{
+    return json_ && !json_->is_null();
+}
+
+bool JsonValue::isObject() const
+{
+    return json_ && json_->is_object();
+}
+
+bool JsonValue::isList() const
+{
+    return json_ && json_->is_array();
+}
+
+bool JsonValue::isText() const
+{
+    return json_ && json_->is_string();
+}
+
+bool JsonValue::isSet() const
+{
+    return isPresent() && (!json_->is_boolean() || json_->get<bool>());
+}
+
+JsonValue JsonValue::operator[](std::string_view key) const
+{
+    expect(isObject() || isEmptyTable(json_), "an object");
+    const auto found = json_->find(key);
+    return {found == json_->end() ? nullptr : &*found, key};
+}
+
+std::vector<JsonValue> JsonValue::entries() const
+{
+    expect(isList() || isEmptyTable(json_), "a list");
+    std::vector<JsonValue> entries;
+    entries.reserve(json_->size());
+    for (const nlohmann::json& entry : *json_)
+        entries.emplace_back(&entry, name_);
+    return entries;
+}
+
+std::vector<JsonValue> JsonValue::members() const
+{
+    expect(isObject() || isEmptyTable(json_), "an object");
+    std::vector<JsonValue> members;
+    members.reserve(json_->size());
+    for (auto member = json_->begin(); member != json_->end(); ++member)
+        members.emplace_back(&member.value(), member.key());
+    return members;
+}
+
+bool JsonValue::boolean() const
+{
+    expect(json_ && json_->is_boolean(), "true or false");
+    return json_->get<bool>();
+}
+
+std::string JsonValue::text() const
+{
+    expect(isText(), "a text");
+    const auto& text = json_->get_ref<const std::string&>();
+    if (text.find('\0') != std::string::npos)
+        refuse("holds a NUL character");
+    return text;
+}
+
+double JsonValue::number(double low, double high) const
+{
+    expect(json_ && json_->is_number(), "a number");
+    const auto value = json_->get<double>();
+    if (value < low || value > high)
+        refuse(fmt::format("is not from {} to {}", low, high));
+    return value;
+}
+
+int JsonValue::integer(int low, int high) const
+{
+    const double value = number(low, high);
+    expect(value == std::floor(value), "a whole number");
+    return static_cast<int>(value);
+}
+
+std::int64_t JsonValue::clamped(std::int64_t low, std::int64_t high) const
+{
+    expect(json_ && json_->is_number(), "a number");
+    const double value = std::floor(json_->get<double>());
+    if (value <= static_cast<double>(low))
+        return low;
+    return value >= static_cast<double>(high) ? high : static_cast<std::int64_t>(value);
+}
+
+void JsonValue::refuse(std::string_view complaint) const
+{
+    throw Refusal(fmt::format("{} {}", name_, complaint));
+}
+
+void JsonValue::expect(bool satisfied, std::string_view kind) const
+{
+    if (!satisfied)
+        refuse(isPresent() ? fmt::format("is not {}", kind) : "is missing");
+}
+
+} // namespace roamly::state

@@ -1,0 +1,18 @@
+// The two records as JSON. Reading brings an older version's record up to date and every number
+// into its range; it refuses a game record that cannot be used.
+#pragma once
+
+#include "state/backupData.h"
+#include "state/checked.h"
+#include "state/gameData.h"
+
+namespace roamly::state {
+
+Checked<GameData> parseGameData(std::string_view text);
+/// A field that is missing or of the wrong type keeps its default.
+Checked<BackupData> parseBackupData(std::string_view text);
+
+std::string toJson(const GameData& gameData);
+std::string toJson(const BackupData& backup);
+
+} // namespace roamly::state

@@ -1,0 +1,152 @@
+#include "state/jsonReader.h"
+#include "state/recordFields.h"
+#include "state/recordFormat.h"
+
+#include <algorithm>
+
+namespace roamly::state {
+namespace {
+
+/// No puzzle has more answers, and replaying a longer list would only stall the screen.
+constexpr std::size_t maxSavedAnswers = 200;
+
+template <class T>
+T read(JsonValue json, FieldRange range);
+
+/// A field that the file lacks keeps its default.
+template <class Record>
+Record readRecord(JsonValue json)
+{
+    Record record;
+    visitFields(record, [&]<class T>(std::string_view key, T& value, FieldRange range = {}) {
+        if (const JsonValue member = json[key]; member.isPresent())
+            value = read<T>(member, range);
+    });
+    return record;
+}
+
+char readCharacter(JsonValue json)
+{
+    const std::string text = json.text();
+    if (text.size() != 1)
+        json.refuse("is not one character");
+    return text.front();
+}
+
+template <class T>
+T read(JsonValue json, FieldRange range)
+{
+    if constexpr (std::same_as<T, bool>)
+        return json.boolean();
+    else if constexpr (std::same_as<T, char>)
+        return readCharacter(json);
+    else if constexpr (std::same_as<T, std::string>)
+        return json.text();
+    else if constexpr (std::same_as<T, double>)
+        return json.number(static_cast<double>(range.low), static_cast<double>(range.high));
+    else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>)
+        return static_cast<T>(json.clamped(range.low, range.high));
+    else if constexpr (isOptional<T>)
+        return read<typename T::value_type>(json, range);
+    else if constexpr (isVector<T>)
+        return json.listOf([&](JsonValue at) { return read<typename T::value_type>(at, range); });
+    else
+        return readRecord<T>(json);
+}
+
+template <class List>
+void keepFirst(std::size_t count, List& list)
+{
+    list.resize(std::min(count, list.size()));
+}
+
+/// Gives each country one entry, under its present name.
+void tidyCoins(CoinCollection& collection)
+{
+    constexpr std::size_t maxCountries = 1000;
+    keepFirst(maxCountries, collection.coins);
+    CoinCollection tidy;
+    for (const CoinEntry& entry : collection.coins)
+        tidy.add(entry.country == "Dubai" ? "UAE" : entry.country, entry.quantity);
+    collection.coins = std::move(tidy.coins);
+}
+
+void tidyProgress(PuzzleProgress& progress)
+{
+    keepFirst(maxSavedAnswers, progress.savedAnswers);
+    keepFirst(maxSavedAnswers, progress.savedHints);
+}
+
+void fitLists(GameData& gameData)
+{
+    gameData.bonusPuzzle.resize(bonusPuzzleCount);
+    gameData.inflightPuzzle.resize(inflightPuzzleCount);
+    for (auto* list :
+         {&gameData.savedRegularPuzzles, &gameData.bonusPuzzle, &gameData.inflightPuzzle})
+        std::ranges::for_each(*list, tidyProgress);
+    tidyProgress(gameData.dailyPuzzle);
+    tidyProgress(gameData.sponsoredPuzzle);
+    keepFirst(streakLength - 1, gameData.streakTimeArray);
+    tidyCoins(gameData.coinCollection);
+}
+
+/// Fills in what earlier versions did not save, where a new record's value would be wrong.
+void migrate(GameData& gameData, JsonValue root)
+{
+    if (!root["lastStreakDay"].isPresent())
+        gameData.streakTimeArray.clear();
+    if (!root["highestPuzzleSolved"].isPresent())
+        gameData.highestPuzzleSolved = gameData.resumePuzzle.puzzleFileNumber - 1;
+    if (!root["highestPuzzleOpened"].isPresent())
+        gameData.highestPuzzleOpened = gameData.highestPuzzleSolved;
+    if (!root["maxBonusPuzzles"].isPresent())
+        gameData.bonusPuzzle.clear();
+    if (!root["maxInflightPuzzles"].isPresent())
+        gameData.inflightPuzzle.clear();
+
+    const JsonValue settings = root["settings"];
+    if (!settings["backgroundNumber"].isPresent())
+        gameData.settings.adoptThemes();
+    if (!settings["backgroundParticles"].isPresent())
+        gameData.settings.backgroundParticles = 50;
+    if (!settings["consentPanelViewed"].isPresent())
+        gameData.settings.consentPanelViewed = true;
+}
+
+GameData readGameData(JsonValue root)
+{
+    if (!root["settings"].isObject() || !root["resumePuzzle"]["puzzleFileNumber"].isPresent())
+        root.refuse("has no settings or no resume point");
+    auto gameData = readRecord<GameData>(root);
+    migrate(gameData, root);
+    fitLists(gameData);
+    return gameData;
+}
+
+BackupData readBackupData(JsonValue root)
+{
+    if (!root.isObject())
+        root.refuse("is not an object");
+    BackupData backup;
+    visitFields(backup, [&]<class T>(std::string_view key, T& value, FieldRange range = {}) {
+        if (auto saved = root[key].ifUsable([&](JsonValue json) { return read<T>(json, range); }))
+            value = std::move(*saved);
+    });
+    keepFirst(streakLength - 1, backup.streakTimeArray);
+    tidyCoins(backup.coinCollection);
+    return backup;
+}
+
+} // namespace
+
+Checked<GameData> parseGameData(std::string_view text)
+{
+    return readJson(text, readGameData);
+}
+
+Checked<BackupData> parseBackupData(std::string_view text)
+{
+    return readJson(text, readBackupData);
+}
+
+} // namespace roamly::state

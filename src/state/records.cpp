@@ -1,0 +1,167 @@
+#include "state/records.h"
+
+#include "platform/console.h"
+#include "state/hintInventory.h"
+#include "state/journey.h"
+#include "state/progressRules.h"
+#include "state/recordFormat.h"
+
+#include <algorithm>
+#include <fmt/core.h>
+
+namespace roamly::state {
+namespace {
+
+constexpr int firstVersionWithThemes = 1154;
+
+platform::FilePath gameDataFile()
+{
+    return {"gameData.json", platform::Directory::documents};
+}
+
+platform::FilePath backupFile()
+{
+    return {"backupData.json", platform::Directory::documents};
+}
+
+GameData newRecord(const NewRecordDefaults& defaults)
+{
+    GameData gameData;
+    gameData.firstPlayDate = defaults.today;
+    gameData.settings.lastAlertShown = defaults.today;
+    gameData.settings.googleConsent = defaults.consent;
+    gameData.settings.adTrackingConsent = defaults.consent;
+    gameData.settings.backgroundNumber = defaults.theme;
+    return gameData;
+}
+
+void fitToJourney(GameData& gameData, const Journey& journey)
+{
+    gameData.packEndPuzzles = journey.determineLastPuzzleInPreviousPack();
+    gameData.bonusPackEndPuzzles = journey.determineLastBonusPuzzleInPreviousPack();
+    gameData.maxPuzzles = std::min(regularPuzzleCount, journey.regularPuzzleTotal());
+
+    GameSettings& settings = gameData.settings;
+    settings.citiesVisited = std::min(settings.citiesVisited, journey.routeCount());
+    settings.frequentFlyerTier = std::min(settings.frequentFlyerTier, journey.tierCount());
+}
+
+void reportMismatches(const Journey& journey, platform::Console& console)
+{
+    if (journey.regularPuzzleTotal() != regularPuzzleCount) {
+        console.print("ERROR: ******** maxPuzzles and the puzzlePackData don't line up!!");
+        console.print(fmt::format("******** maxPuzzles = {}", regularPuzzleCount));
+        console.print(fmt::format("******** puzzleCounter = {}", journey.regularPuzzleTotal()));
+    }
+    if (journey.bonusPuzzleTotal() != bonusPuzzleCount) {
+        console.print("ERROR: ******** maxBonusPuzzles and the bonusPackData don't line up!!");
+        console.print(fmt::format("******** maxBonusPuzzles = {}", bonusPuzzleCount));
+        console.print(fmt::format("******** bonusPuzzleCounter = {}", journey.bonusPuzzleTotal()));
+    }
+}
+
+} // namespace
+
+PreparedRecord Records::prepare(const NewRecordDefaults& defaults, const Journey& journey,
+                                HintInventory& hints, platform::Console& console)
+{
+    journey_ = &journey;
+    std::optional<GameData> saved = readGameData();
+    std::optional<BackupData> backup = readBackup();
+    const bool isBrandNewPlayer = !saved && !backup;
+    if (isBrandNewPlayer) {
+        hints.add(startingHints);
+        hints.save();
+    }
+
+    GameData gameData = saved ? std::move(*saved) : construct(defaults, backup);
+    if (gameData.currentVersion < firstVersionWithThemes)
+        gameData.settings.adoptThemes();
+    fitToJourney(gameData, journey);
+    reportMismatches(journey, console);
+    ++gameData.settings.numberOfTimesAppOpened;
+    save(gameData);
+
+    if (!backup) {
+        saveBackup(backupOf(gameData));
+    } else if (!backup->ratePuzzleOn.has_value()) {
+        backup->ratePuzzleOn = gameData.settings.ratePuzzleOn;
+        saveBackup(*backup);
+    }
+    return {std::move(gameData), isBrandNewPlayer};
+}
+
+GameData Records::load() const
+{
+    std::optional<GameData> gameData = readGameData();
+    if (!gameData)
+        gameData = lastSaved_ ? *lastSaved_ : construct({}, readBackup());
+    if (journey_)
+        fitToJourney(*gameData, *journey_);
+    return std::move(*gameData);
+}
+
+void Records::save(const GameData& gameData)
+{
+    lastSaved_ = gameData;
+    files_.write(gameDataFile(), toJson(gameData));
+}
+
+GameData Records::update(const std::function<void(GameData&)>& change)
+{
+    GameData gameData = load();
+    change(gameData);
+    save(gameData);
+    return gameData;
+}
+
+BackupData Records::loadBackup() const
+{
+    std::optional<BackupData> backup = readBackup();
+    return backup ? std::move(*backup) : backupOf(load());
+}
+
+void Records::saveBackup(const BackupData& backup)
+{
+    files_.write(backupFile(), toJson(backup));
+}
+
+void Records::updateBackup(const std::function<void(BackupData&)>& change)
+{
+    BackupData backup = loadBackup();
+    change(backup);
+    saveBackup(backup);
+}
+
+void Records::forceRebuild()
+{
+    // Without a backup, the next start would take the player for a new one.
+    if (!readBackup() && !files_.write(backupFile(), toJson(backupOf(load()))))
+        return;
+    files_.write(gameDataFile(), "");
+}
+
+GameData Records::construct(const NewRecordDefaults& defaults,
+                            const std::optional<BackupData>& backup) const
+{
+    if (!backup)
+        return newRecord(defaults);
+    GameData gameData = rebuiltFrom(*backup, newRecord(defaults));
+    if (journey_)
+        unlockBonusPuzzles(gameData, *journey_, backup->milesEarned);
+    return gameData;
+}
+
+std::optional<GameData> Records::readGameData() const
+{
+    auto gameData = parseGameData(files_.read(gameDataFile()).value_or(""));
+    return gameData ? std::optional(std::move(*gameData)) : std::nullopt;
+}
+
+std::optional<BackupData> Records::readBackup() const
+{
+    auto backup = parseBackupData(files_.read(backupFile()).value_or(""));
+    return backup ? std::optional(std::move(*backup)) : std::nullopt;
+}
+
+} // namespace roamly::state

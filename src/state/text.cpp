@@ -1,0 +1,43 @@
+#include "state/text.h"
+
+namespace roamly::state {
+
+std::string upperCased(std::string_view text)
+{
+    std::string result(text);
+    for (char& c : result) {
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    }
+    return result;
+}
+
+std::string reversed(std::string_view text)
+{
+    return {text.rbegin(), text.rend()};
+}
+
+std::string withoutWhiteSpace(std::string_view name)
+{
+    std::string stem(name);
+    std::erase_if(stem, [](char c) { return whiteSpace.find(c) != std::string_view::npos; });
+    return stem;
+}
+
+std::string cityStem(std::string_view city)
+{
+    std::string stem = withoutWhiteSpace(city);
+    std::erase(stem, '-');
+    return stem;
+}
+
+std::string addCommas(std::int64_t value)
+{
+    std::string text = std::to_string(value);
+    const std::size_t firstDigit = value < 0 ? 1 : 0;
+    for (std::size_t end = text.size(); end > firstDigit + 3; end -= 3)
+        text.insert(end - 3, ",");
+    return text;
+}
+
+} // namespace roamly::state
