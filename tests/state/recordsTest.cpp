@@ -1,0 +1,223 @@
+#include "savedStateFixture.h"
+#include "state/recordFormat.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+namespace roamly::state {
+namespace {
+
+using Json = nlohmann::json;
+using RecordsTest = SavedStateFixture;
+
+GameData seasonedPlayer()
+{
+    GameData gameData;
+    gameData.resumePuzzle.puzzleFileNumber = 23;
+    gameData.highestPuzzleSolved = 22;
+    gameData.highestPuzzleOpened = 23;
+    gameData.bonusHint = 1193;
+    gameData.lastStreakDay = 64;
+    gameData.streakTimeArray = {95, 120};
+    gameData.coinCollection.add("New Zealand", 9);
+    gameData.savedRegularPuzzles.push_back({.puzzleNumber = 23,
+                                            .savedAnswers = {"STOP", "POTS"},
+                                            .savedHints = {{'+', 168, 491, "MOON", 2}},
+                                            .savedTime = 125});
+    gameData.dailyPuzzle = {.savedHintDate = 240305, .onBackupPuzzle = true};
+    gameData.bonusPuzzle[0].bestTime = 95;
+    gameData.inflightPuzzle[179].bestTime = PuzzleProgress::opened;
+    gameData.settings = {.soundOn = false,
+                         .backgroundNumber = Theme::winter,
+                         .lastDailyPlayed = 240304,
+                         .adBreak = 5'000'000'000,
+                         .milesEarned = 300,
+                         .milesToNextHint = -250,
+                         .citiesVisited = 2,
+                         .frequentFlyerTier = 3,
+                         .ticketArray = {TicketKind::cityPick}};
+    return gameData;
+}
+
+TEST(RecordFormat, BothRecordsComeBackAsTheyWereSaved)
+{
+    const GameData gameData = seasonedPlayer();
+    EXPECT_TRUE(parseGameData(toJson(gameData)).orThrow() == gameData);
+    EXPECT_TRUE(parseBackupData(toJson(backupOf(gameData))).orThrow() == backupOf(gameData));
+
+    const Json json = Json::parse(toJson(gameData));
+    EXPECT_EQ(json["resumePuzzle"].dump(), R"({"puzzleFileNumber":23,"puzzleFileType":"Regular"})");
+    EXPECT_EQ(json["bonusPuzzle"][1].dump(), R"({"bestTime":0})");
+    EXPECT_EQ(json["savedRegularPuzzles"][0].dump(), "{}");
+    EXPECT_FALSE(json["settings"].contains("lastDailyReward"));
+}
+
+TEST_F(RecordsTest, OnlyTheFirstStartIsThatOfABrandNewPlayer)
+{
+    const PreparedRecord first = start();
+    EXPECT_TRUE(first.isBrandNewPlayer);
+    EXPECT_EQ(first.gameData.firstPlayDate, 240305);
+    EXPECT_EQ(first.gameData.settings.backgroundNumber, Theme::spring);
+    EXPECT_TRUE(first.gameData.settings.adTrackingConsent);
+    EXPECT_FALSE(first.gameData.settings.consentPanelViewed);
+    EXPECT_TRUE(parseBackupData(*files.read(backupFile)).orThrow() == backupOf(first.gameData));
+
+    const PreparedRecord second = start();
+    EXPECT_FALSE(second.isBrandNewPlayer);
+    EXPECT_EQ(second.gameData.settings.numberOfTimesAppOpened, 2);
+    EXPECT_EQ(hints->get(), 20);
+}
+
+TEST_F(RecordsTest, AShorterJourneyWinsAndIsReported)
+{
+    const GameData gameData = start().gameData;
+    EXPECT_EQ(gameData.maxPuzzles, 50);
+    EXPECT_THAT(gameData.packEndPuzzles, testing::ElementsAre(0, 10, 22, 50));
+    EXPECT_THAT(gameData.bonusPackEndPuzzles, testing::ElementsAre(0, 0, 2, 5, 6));
+    EXPECT_THAT(printed, testing::Contains("******** puzzleCounter = 50"));
+}
+
+TEST_F(RecordsTest, AnUnusableRecordIsRebuiltFromTheBackup)
+{
+    for (const std::string& damaged : std::vector<std::string>{
+             "", "{\"settings\":", "[]", "7", std::string(100'000, '['), R"({"settings":{}})",
+             R"({"resumePuzzle":{"puzzleFileNumber":3}})",
+             R"({"resumePuzzle":{"puzzleFileNumber":"3"},"settings":{}})",
+             R"({"resumePuzzle":{"puzzleFileNumber":3},"settings":{"milesEarned":[1]}})"}) {
+        SCOPED_TRACE(damaged.substr(0, 80));
+        files.put(recordFile, damaged);
+        files.put(backupFile, toJson(backupOf(seasonedPlayer())));
+
+        const auto [gameData, isBrandNewPlayer] = start();
+        EXPECT_FALSE(isBrandNewPlayer);
+        EXPECT_EQ(hints->get(), 0);
+        EXPECT_TRUE(backupOf(gameData) == backupOf(seasonedPlayer()));
+        EXPECT_EQ(gameData.highestPuzzleSolved, 22);
+        EXPECT_EQ(gameData.highestPuzzleOpened, 0);
+        EXPECT_EQ(gameData.settings.frequentFlyerTier, 1);
+        EXPECT_TRUE(gameData.settings.consentPanelViewed);
+        EXPECT_EQ(gameData.bonusPuzzle[4].bestTime, 600);
+        EXPECT_EQ(gameData.bonusPuzzle[5].bestTime, 0);
+    }
+}
+
+TEST_F(RecordsTest, ABadBackupFieldReadsAsANewRecordsValue)
+{
+    files.put(backupFile, R"({"puzzleFileNumber":"x","milesEarned":99,"soundOn":3,
+                              "googleConsent":[],"coinCollection":5})");
+    const GameData gameData = start().gameData;
+    EXPECT_EQ(gameData.resumePuzzle.puzzleFileNumber, 1);
+    EXPECT_EQ(gameData.settings.milesEarned, 99);
+    EXPECT_EQ(gameData.settings.milesToNextHint, 7500);
+    EXPECT_TRUE(gameData.settings.soundOn);
+    EXPECT_TRUE(gameData.settings.googleConsent);
+    EXPECT_EQ(gameData.coinCollection.nextFreeHint, 43);
+    EXPECT_EQ(gameData.settings.backgroundNumber, Theme::autumn);
+    EXPECT_FALSE(gameData.bonusPuzzle[0].isSolved());
+    EXPECT_EQ(records->loadBackup().ratePuzzleOn, true);
+}
+
+TEST_F(RecordsTest, AnOldRecordIsMigrated)
+{
+    files.put(recordFile, R"({"currentVersion":1100,"maxPuzzles":40,"puzzle":[1],
+        "resumePuzzle":{"puzzleFileNumber":12},"streakTimeArray":[5],"dailyPuzzle":[],
+        "bonusPuzzle":[{"bestTime":50}],
+        "maxInflightPuzzles":1,"inflightPuzzle":[{"bestTime":70,"played":true,"savedHints":{}}],
+        "coinCollection":{"total":5,"nextFreeHint":43,"coins":[{"country":"Dubai","quantity":5}]},
+        "settings":{"backgroundNumber":2,"citiesVisited":9,"adsOn":true}})");
+    const GameData gameData = start().gameData;
+    EXPECT_EQ(gameData.highestPuzzleSolved, 11);
+    EXPECT_EQ(gameData.highestPuzzleOpened, 11);
+    EXPECT_EQ(gameData.maxPuzzles, 50);
+    EXPECT_TRUE(gameData.streakTimeArray.empty());
+    EXPECT_EQ(gameData.bonusPuzzle[0].bestTime, 0);
+    EXPECT_EQ(gameData.inflightPuzzle[0].bestTime, 70);
+    EXPECT_EQ(gameData.inflightPuzzle.size(), 180U);
+    EXPECT_EQ(gameData.coinCollection.quantityOf("UAE"), 5);
+    EXPECT_EQ(gameData.settings.backgroundNumber, Theme::autumn);
+    EXPECT_EQ(gameData.settings.backgroundParticles, 50);
+    EXPECT_EQ(gameData.settings.citiesVisited, 3);
+    EXPECT_TRUE(gameData.settings.consentPanelViewed);
+    EXPECT_THAT(*files.read(recordFile), testing::Not(testing::HasSubstr("played")));
+}
+
+TEST_F(RecordsTest, WhateverAFieldHoldsTheRecordStaysInRange)
+{
+    Json sound = Json::parse(toJson(seasonedPlayer()));
+    sound["bonusPuzzle"] = sound["inflightPuzzle"] = Json::array({{{"bestTime", 1}}});
+    const Json leaves = sound.flatten();
+    for (const auto& leaf : leaves.items()) {
+        for (const char* hostile : {"null", "-1", "1e300", "-1e300", "\"x\"", "[[]]"}) {
+            SCOPED_TRACE(leaf.key() + " = " + hostile);
+            Json damaged = sound;
+            damaged[Json::json_pointer(leaf.key())] = Json::parse(hostile);
+            files.put(recordFile, damaged.dump());
+
+            const GameData gameData = start().gameData;
+            const auto within = [](int value, int low, int high) {
+                return value >= low && value <= high;
+            };
+            ASSERT_TRUE(within(gameData.resumePuzzle.puzzleFileNumber, 1, regularPuzzleCount + 1));
+            ASSERT_TRUE(within(gameData.settings.frequentFlyerTier, 1, 4));
+            ASSERT_TRUE(within(gameData.settings.citiesVisited, 0, 3));
+            ASSERT_TRUE(within(gameData.settings.milesEarned, 0, maxCount));
+            ASSERT_TRUE(within(numberOf(gameData.settings.backgroundNumber), 1, 5));
+            ASSERT_EQ(gameData.bonusPuzzle.size(), 160U);
+        }
+    }
+}
+
+TEST_F(RecordsTest, FilesDamagedWhileTheGameRunsLoseNothing)
+{
+    start();
+    records->update([](GameData& gameData) { gameData.settings.milesEarned = 77; });
+    files.put(recordFile, "garbage");
+    files.remove(backupFile);
+
+    records->updateBackup([](BackupData& backup) { backup.soundOn = false; });
+    EXPECT_EQ(records->load().settings.milesEarned, 77);
+    EXPECT_EQ(records->loadBackup().milesEarned, 77);
+    EXPECT_FALSE(records->loadBackup().soundOn);
+}
+
+TEST_F(RecordsTest, TheGameStartsWhenNothingCanBeSaved)
+{
+    files.failWrites();
+    start();
+    EXPECT_EQ(records->load().firstPlayDate, 240305);
+    EXPECT_EQ(hints->get(), 20);
+}
+
+TEST_F(RecordsTest, AForcedRebuildKeepsProgressAndHintsEvenIfTheBackupWasLost)
+{
+    start();
+    records->save(seasonedPlayer());
+    hints->remove(3);
+    hints->save();
+    files.remove(backupFile);
+    records->forceRebuild();
+
+    const GameData gameData = start().gameData;
+    EXPECT_EQ(gameData.resumePuzzle.puzzleFileNumber, 23);
+    EXPECT_EQ(gameData.savedRegularPuzzles.size(), 1U);
+    EXPECT_EQ(hints->get(), 17);
+}
+
+TEST(HintInventory, StaysBetweenNothingAndTheLargestCount)
+{
+    support::MemoryFiles files;
+    const platform::FilePath file{"hintInventory.json", platform::Directory::documents};
+    for (const char* stored : {"", "[1]", R"({"hints":-4})", R"({"hints":"9"})"}) {
+        files.put(file, stored);
+        EXPECT_EQ(HintInventory(files).get(), 0) << stored;
+    }
+    files.put(file, R"({"hints":1e99})");
+    HintInventory hints(files);
+    hints.add(5);
+    EXPECT_EQ(hints.get(), maxCount);
+    hints.remove(maxCount + 1);
+    EXPECT_EQ(hints.get(), 0);
+}
+
+} // namespace
+} // namespace roamly::state
