@@ -1,0 +1,253 @@
+#include "onDisk.h"
+#include "platform/desktop/drawing/imageFormats.h"
+#include "platform/desktop/drawing/surface.h"
+#include "platform/desktop/offscreenCanvas.h"
+#include "platform/random.h"
+
+#include <SDL_image.h>
+
+#include <cmath>
+#include <limits>
+
+namespace roamly::platform::desktop {
+namespace {
+
+constexpr Pixel red = 0xFFFF0000;
+constexpr Pixel blue = 0xFF0000FF;
+constexpr Rect whole{0, 0, 100, 100};
+
+Bitmap painted(int side, auto pixelAt)
+{
+    Bitmap bitmap({side, side});
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            bitmap.row(y)[x] = pixelAt(x, y);
+    return bitmap;
+}
+
+Bitmap halves(Pixel left, Pixel right)
+{
+    return painted(64, [=](int x, int) { return x < 32 ? left : right; });
+}
+
+class CanvasTest : public OnDisk {
+protected:
+    CanvasTest() { canvas.clear(); }
+
+    FilePath saved(const Bitmap& bitmap)
+    {
+        files.write(picture, encodePng(bitmap).value());
+        return picture;
+    }
+
+    /// The box around all that is not black.
+    Rect inkedBox() const
+    {
+        Rect box;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x)
+                if (canvas.colorAt(x, y) != 0)
+                    box = box.unitedWith({x * 1.0, y * 1.0, 1, 1});
+        return box;
+    }
+
+    const FilePath picture = document("picture.png");
+    OffscreenCanvas canvas{files, {100, 100}};
+};
+
+TEST_F(CanvasTest, ImagesAreMirroredTurnedTintedAndHueRotated)
+{
+    struct Case {
+        Transform transform;
+        ImageStyle style;
+        std::uint32_t topLeft;
+        std::uint32_t bottomRight;
+    };
+    const Case cases[] = {
+        {{}, {}, 0xFF0000, 0x0000FF},
+        {Transform::scaling(-1, 1), {}, 0x0000FF, 0xFF0000},
+        {Transform::rotation(-90), {}, 0x0000FF, 0xFF0000},
+        {{}, {.tint = {1, 1, 0, 0.2}}, 0x330000, 0x000000},
+        {{}, {.hue = 120}, 0x00FF00, 0xFF0000},
+        {{}, {.frame = {0.5, 0, 0.5, 1}}, 0x0000FF, 0x0000FF},
+    };
+    saved(halves(red, blue));
+    for (const Case& c : cases) {
+        canvas.clear();
+        ASSERT_TRUE(canvas.drawImage(picture, {-20, -20, 40, 40},
+                                     Transform::translation({50, 50}) * c.transform, c.style));
+        EXPECT_EQ(inkedBox().left, 30);
+        // The corners themselves, where a neighbouring frame or a clear margin would bleed in.
+        EXPECT_EQ(canvas.colorAt(30, 30), c.topLeft);
+        EXPECT_EQ(canvas.colorAt(69, 69), c.bottomRight);
+    }
+}
+
+TEST_F(CanvasTest, ScalingNeitherShimmersNorDarkensAnEdge)
+{
+    // Clear black between white pixels: over white nothing may show, and over black an even grey.
+    saved(painted(200, [](int x, int y) { return (x + y) % 2 ? opaqueWhite : 0; }));
+    for (const double side : {61.0, 47.5, 83.0}) {
+        canvas.clear();
+        canvas.drawShape({0, 0, 100, 20}, {}, {});
+        canvas.drawImage(picture, {0, 0, side, side}, {}, {});
+        for (int x = 3; x < 44; ++x) {
+            EXPECT_GE(blueOf(canvas.colorAt(x, 10)), 254U);
+            EXPECT_NEAR(blueOf(canvas.colorAt(x, 30)), 128, 8);
+        }
+    }
+}
+
+TEST_F(CanvasTest, AGrowingImageIsScaledAnewOnlyWhenItComesToRest)
+{
+    saved(halves(red, blue));
+    const auto drawAt = [&](double side) {
+        canvas.clear();
+        canvas.drawImage(picture, {0, 0, side, side}, {}, {});
+    };
+    drawAt(40);
+    const std::size_t bytesAtFirst = canvas.cachedBytes();
+    for (int side = 41; side <= 60; ++side)
+        drawAt(side);
+    EXPECT_EQ(canvas.cachedBytes(), bytesAtFirst);
+    EXPECT_TRUE(canvas.canSharpen());
+    drawAt(60);
+    EXPECT_FALSE(canvas.canSharpen());
+}
+
+TEST_F(CanvasTest, TheCacheStaysWithinItsBudgetAndLosesNoPicture)
+{
+    saved(painted(1000, [](int, int) { return red; }));
+    for (int hue = 0; hue <= 360; hue += 12) {
+        canvas.clear();
+        ASSERT_TRUE(canvas.drawImage(picture, {0, 0, 1000, 1000}, {}, {.hue = hue}));
+        ASSERT_LT(canvas.cachedBytes(), 60'000'000U);
+    }
+    EXPECT_EQ(canvas.colorAt(50, 50), 0xFF0000U);
+}
+
+TEST_F(CanvasTest, AFileThatAppearsChangesOrGoesIsNoticed)
+{
+    EXPECT_FALSE(canvas.drawImage(picture, whole, {}, {}));
+    canvas.drawImage(saved(halves(red, red)), whole, {}, {});
+    canvas.drawImage(saved(halves(blue, blue)), whole, {}, {});
+    EXPECT_EQ(canvas.colorAt(50, 50), 0x0000FFU);
+    files.remove(picture);
+    EXPECT_EQ(canvas.imageSize(picture), std::nullopt);
+}
+
+TEST_F(CanvasTest, DamagedAndAbsurdImagesAreRefused)
+{
+    Random random(1);
+    Bitmap noise =
+        painted(64, [&](int, int) { return static_cast<Pixel>(random.next()) | opaqueBlack; });
+    const std::string png = encodePng(noise).value();
+    IMG_SaveJPG(toSurface(noise).get(), files.locate(picture)->c_str(), 90);
+    const std::string jpeg = files.read(picture).value();
+    EXPECT_EQ(canvas.imageSize(picture), (PixelSize{64, 64}));
+    EXPECT_TRUE(canvas.canDecode(picture));
+
+    const std::string hugeJpeg =
+        std::string(jpeg).replace(jpeg.find("\xFF\xC0") + 5, 4, "\x7F\x7F\x7F\x7F");
+    for (const std::string& bytes :
+         {std::string(), std::string("<html>Not found</html>"), png.substr(0, png.size() / 2),
+          jpeg.substr(0, jpeg.size() / 2), hugeJpeg}) {
+        files.write(picture, bytes);
+        EXPECT_FALSE(canvas.canDecode(picture));
+        EXPECT_FALSE(canvas.drawImage(picture, whole, {}, {}));
+    }
+    EXPECT_EQ(canvas.imageSize(picture), std::nullopt);
+    EXPECT_TRUE(inkedBox().isEmpty());
+}
+
+TEST_F(CanvasTest, ShapesHaveSmoothCornersAndAnOutlineOnTheirEdge)
+{
+    canvas.drawShape(
+        {20, 20, 60, 60}, {},
+        {.fill = {0, 0, 1}, .stroke = {1, 0, 0}, .strokeWidth = 4, .cornerRadius = 20});
+    EXPECT_EQ(inkedBox(), (Rect{18, 18, 64, 64}));
+    EXPECT_EQ(canvas.colorAt(21, 50), 0xFF0000U);
+    EXPECT_EQ(canvas.colorAt(22, 50), 0x0000FFU);
+    EXPECT_EQ(canvas.colorAt(22, 22), 0U);
+    EXPECT_NEAR(redOf(canvas.colorAt(24, 24)), 150, 50);
+}
+
+TEST_F(CanvasTest, ParticlesCoverOrAddLightWithinTheClip)
+{
+    saved(halves(opaqueWhite, opaqueWhite));
+    const ParticleQuad cloud[] = {
+        {{50, 50}, 40, 45, {1, 0, 0}}, {{50, 50}, 20, 0, {1, 1, 0}}, {{50, 50}, 10, 0, {0, 0, 1}}};
+    for (const auto& [blend, middle] :
+         {std::pair{Blend::normal, 0x0000FFU}, {Blend::additive, 0xFFFFFFU}}) {
+        canvas.clear();
+        canvas.setClip(Rect{0, 0, 100, 60});
+        ASSERT_TRUE(canvas.drawParticles(picture, cloud, {}, blend));
+        EXPECT_EQ(canvas.colorAt(50, 50), middle);
+        EXPECT_EQ(canvas.colorAt(50, 26), 0xFF0000U);
+        EXPECT_EQ(canvas.colorAt(32, 32), 0U);
+        EXPECT_EQ(inkedBox().bottom(), 60);
+    }
+}
+
+TEST_F(CanvasTest, TextIsKernedAndFillsItsMeasuredWidthAtEveryScale)
+{
+    const Font font{20, Weight::bold};
+    EXPECT_LT(canvas.textWidth("AV", font),
+              canvas.textWidth("A", font) + canvas.textWidth("V", font) - 0.3);
+    for (const double scale : {0.45, 0.83, 1.37}) {
+        for (const bool isResizing : {false, true}) {
+            canvas.clear();
+            canvas.drawText("AVATA", font, {5, 5}, Transform::scaling(scale, scale), {1, 1, 1},
+                            isResizing);
+            EXPECT_NEAR(inkedBox().width, canvas.textWidth("AVATA", font) * scale, 3);
+            EXPECT_NEAR(inkedBox().centre().y, (5 + canvas.lineHeight(font) / 2) * scale, 1.5);
+        }
+    }
+}
+
+TEST_F(CanvasTest, APictureIsSavedWithTrueAlphaAndLeavesTheScreenAlone)
+{
+    ASSERT_TRUE(canvas.renderToPng(picture, {300, 10}, [&] {
+        canvas.drawShape({200, 0, 100, 10}, {}, {.fill = {1, 0, 0, 0.4}});
+    }));
+    const Bitmap result = decodeImage(files.read(picture).value()).value();
+    EXPECT_EQ(result.row(5)[100], 0U);
+    EXPECT_EQ(result.row(5)[250], 0x66660000U);
+    EXPECT_EQ(canvas.size(), (PixelSize{100, 100}));
+    EXPECT_TRUE(inkedBox().isEmpty());
+}
+
+TEST_F(CanvasTest, OnASheetOfAnotherShapeTheCanvasStandsBetweenBars)
+{
+    canvas.clear({200, 120});
+    canvas.drawShape({-500, -500, 1000, 1000}, {}, {});
+    EXPECT_EQ(inkedBox().left, 40);
+    EXPECT_NEAR(canvas.fromSheet({160, 60}).x, 100, 1e-9);
+}
+
+TEST_F(CanvasTest, NoTransformDrawsOutsideTheClip)
+{
+    saved(halves(red, blue));
+    const double values[] = {0,           1,    1,    -1,
+                             0.37,        -2.5, 1e-3, 1e-12,
+                             40,          3e3,  1e12, std::numeric_limits<double>::infinity(),
+                             std::nan("")};
+    const Rect clip{30, 30, 41, 41};
+    Random random(7);
+    canvas.setClip(clip);
+    for (int i = 0; i < 400; ++i) {
+        const Transform transform = Transform::translation({50 + random.pick(values), 50}) *
+                                    Transform::rotation(random.between(0, 24) * 15) *
+                                    Transform::scaling(random.pick(values), random.pick(values));
+        const ParticleQuad particle{{}, random.pick(values), random.pick(values), {1, 1, 1}};
+        canvas.drawImage(picture, {-9, -5, 18, 10}, transform, {});
+        canvas.drawShape({-9, -5, 18, 10}, transform,
+                         {.strokeWidth = i % 2 * 1.0, .cornerRadius = i % 3 * 4.0});
+        canvas.drawText("Roamly", {12}, {-9, -5}, transform, {1, 1, 1}, i % 2 == 0);
+        canvas.drawParticles(picture, {&particle, 1}, transform, Blend::normal);
+    }
+    EXPECT_EQ(inkedBox(), clip);
+}
+
+} // namespace
+} // namespace roamly::platform::desktop

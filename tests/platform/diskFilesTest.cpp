@@ -1,0 +1,70 @@
+#include "onDisk.h"
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <fstream>
+
+namespace roamly::platform::desktop {
+namespace {
+
+using namespace std::string_literals;
+using DiskFilesTest = OnDisk;
+
+TEST_F(DiskFilesTest, FilesAreWrittenReadAndRemovedInTheirOwnDirectory)
+{
+    const FilePath file = document("saves/game.json");
+    EXPECT_EQ(files.read(file), std::nullopt);
+    ASSERT_TRUE(files.write(file, "a longer first version"));
+    ASSERT_TRUE(files.write(file, "a\0b"s));
+
+    EXPECT_EQ(files.read(file), "a\0b"s);
+    EXPECT_FALSE(files.exists({file.name, Directory::temporary}));
+    EXPECT_EQ(files.read(document("saves")), std::nullopt);
+    files.remove(file);
+    EXPECT_FALSE(files.exists(file));
+}
+
+TEST_F(DiskFilesTest, AWriteThatRunsOutOfRoomKeepsTheOldFileAndIsLogged)
+{
+    const FilePath file = document("game.json");
+    ASSERT_TRUE(files.write(file, "old"));
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight{100, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    const bool wasWritten = files.write(file, std::string(1000, 'x'));
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_FALSE(wasWritten);
+    EXPECT_EQ(files.read(file), "old");
+    EXPECT_EQ(printed.size(), 1U);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root / "documents"), {}), 1);
+}
+
+TEST_F(DiskFilesTest, NoNameLeadsOutsideItsDirectory)
+{
+    std::ofstream(root / "secret") << "secret";
+    ASSERT_TRUE(files.write(document("inner/file"), "inside"));
+
+    for (const std::string& name :
+         {"../secret"s, "inner/../../secret"s, root / "secret", ""s, ".."s, "inner/file\0.png"s}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(files.exists(document(name)));
+        EXPECT_EQ(files.read(document(name)), std::nullopt);
+        EXPECT_FALSE(files.write(document(name), "changed"));
+        files.remove(document(name));
+    }
+    EXPECT_EQ(std::filesystem::file_size(root / "secret"), 6U);
+}
+
+TEST_F(DiskFilesTest, ResourcesAreReadOnly)
+{
+    EXPECT_FALSE(files.write("added.txt", "text"));
+    EXPECT_FALSE(files.exists("added.txt"));
+}
+
+} // namespace
+} // namespace roamly::platform::desktop
