@@ -1,0 +1,18 @@
+// Puts a scene's things on the stages of its setting so that none hides another.
+#pragma once
+
+#include "bake/art/photoScenes/scene.h"
+
+namespace roamly::bake {
+
+struct PlacedThing {
+    Thing thing;
+    Point centre;
+
+    Point foot() const { return centre + Point{0, thing.size / 2}; }
+};
+
+/// From the back of the scene to the front. Throws if the things do not fit.
+std::vector<PlacedThing> arrange(const Scene& scene, platform::Random& random);
+
+} // namespace roamly::bake
