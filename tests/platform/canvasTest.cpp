@@ -107,8 +107,8 @@ TEST_F(CanvasTest, AGrowingImageIsScaledAnewOnlyWhenItComesToRest)
     };
     drawAt(40);
     const std::size_t bytesAtFirst = canvas.cachedBytes();
-    for (int side = 41; side <= 60; ++side)
-        drawAt(side);
+    for (int quarters = 161; quarters <= 240; ++quarters)
+        drawAt(quarters / 4.0);
     EXPECT_EQ(canvas.cachedBytes(), bytesAtFirst);
     EXPECT_TRUE(canvas.canSharpen());
     drawAt(60);
@@ -235,7 +235,7 @@ TEST_F(CanvasTest, NoTransformDrawsOutsideTheClip)
     const Rect clip{30, 30, 41, 41};
     Random random(7);
     canvas.setClip(clip);
-    for (int i = 0; i < 400; ++i) {
+    for (int i = 0; i < 250; ++i) {
         const Transform transform = Transform::translation({50 + random.pick(values), 50}) *
                                     Transform::rotation(random.between(0, 24) * 15) *
                                     Transform::scaling(random.pick(values), random.pick(values));

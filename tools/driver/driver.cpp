@@ -108,6 +108,8 @@ void Driver::draw()
 bool Driver::shot(const std::string& path)
 {
     draw();
+    if (canvas_.canSharpen())
+        draw();
     return canvas_.savePng(path);
 }
 

@@ -70,6 +70,20 @@ bool endsAfterLastScan(const std::string& jpeg)
     return jpeg.find("\xFF\xD9", jpeg.rfind("\xFF\xDA")) != std::string::npos;
 }
 
+/// The decoder does not notice the end of its input, so every chunk must lie within it.
+bool hasWholeChunks(std::istream& png, std::int64_t fileSize)
+{
+    constexpr std::int64_t signatureSize = 8;
+    constexpr std::int64_t chunkFrameSize = 12;
+    constexpr std::int64_t lastChunk = 0x49454E44; // "IEND"
+    for (std::int64_t at = signatureSize; png.seekg(at);) {
+        at += readBigEndian(png, 4) + chunkFrameSize;
+        if (readBigEndian(png, 4) == lastChunk)
+            return at <= fileSize;
+    }
+    return false;
+}
+
 } // namespace
 
 std::optional<PixelSize> readImageSize(std::istream& file)
@@ -88,7 +102,7 @@ std::optional<Bitmap> decodeImage(const std::string& bytes)
     if (!readImageSize(header))
         return std::nullopt;
     const bool isJpeg = bytes.front() == '\xFF';
-    if (isJpeg && !endsAfterLastScan(bytes))
+    if (isJpeg ? !endsAfterLastScan(bytes) : !hasWholeChunks(header, std::ssize(bytes)))
         return std::nullopt;
 
     const Owned<SDL_RWops, SDL_RWclose> stream(

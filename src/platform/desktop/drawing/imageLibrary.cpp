@@ -51,13 +51,12 @@ ImageLibrary::Copy ImageLibrary::copyFor(const FilePath& file, const ImageStyle&
         return {};
     const Key whole = keyOf(image, *image.size, style);
 
-    if (std::max(shown.width, shown.height) <= maxRasterSide) {
-        const PixelSize size = wholePixels(shown);
-        const Key exact{whole.image, whole.area, whole.hue, size.width, size.height};
-        if (isAtRest(image, size) || !mayWait || cache_.find(exact))
-            return {rasterOf(file, image, exact), true};
-    }
-    return {rasterOf(file, image, stepOf(whole, shown)), false};
+    const bool mustWait = mayWait && !isAtRest(image, shown);
+    if (mustWait || std::max(shown.width, shown.height) > maxRasterSide)
+        return {rasterOf(file, image, stepOf(whole, shown)), false};
+    const PixelSize size = wholePixels(shown);
+    return {rasterOf(file, image, {whole.image, whole.area, whole.hue, size.width, size.height}),
+            true};
 }
 
 Raster* ImageLibrary::stepFor(const FilePath& file, double shownSide)
@@ -101,7 +100,7 @@ ImageLibrary::Image& ImageLibrary::imageOf(const FilePath& file)
 }
 
 /// Notes the size. An image that has just appeared is taken to be at rest.
-bool ImageLibrary::isAtRest(Image& image, PixelSize size) const
+bool ImageLibrary::isAtRest(Image& image, Size shown) const
 {
     if (image.lastFrame != frame_) {
         image.sizesBefore.swap(image.sizesNow);
@@ -110,9 +109,12 @@ bool ImageLibrary::isAtRest(Image& image, PixelSize size) const
             image.sizesBefore.clear();
         image.lastFrame = frame_;
     }
-    if (std::ranges::count(image.sizesNow, size) == 0)
-        image.sizesNow.push_back(size);
-    return image.sizesBefore.empty() || std::ranges::count(image.sizesBefore, size) > 0;
+    const auto isSame = [shown](Size size) {
+        return std::abs(size.width - shown.width) + std::abs(size.height - shown.height) < 1e-6;
+    };
+    if (std::ranges::none_of(image.sizesNow, isSame))
+        image.sizesNow.push_back(shown);
+    return image.sizesBefore.empty() || std::ranges::any_of(image.sizesBefore, isSame);
 }
 
 Raster* ImageLibrary::rasterOf(const FilePath& file, Image& image, const Key& key)

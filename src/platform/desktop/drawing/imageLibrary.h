@@ -45,8 +45,8 @@ private:
         bool isBroken = false;
         /// The sizes asked for in the last frame that drew the image, and in the frame before it.
         std::int64_t lastFrame = 0;
-        std::vector<PixelSize> sizesNow;
-        std::vector<PixelSize> sizesBefore;
+        std::vector<Size> sizesNow;
+        std::vector<Size> sizesBefore;
     };
 
     struct Key {
@@ -64,7 +64,7 @@ private:
     static Key stepOf(Key whole, Size shown);
 
     Image& imageOf(const FilePath& file);
-    bool isAtRest(Image& image, PixelSize size) const;
+    bool isAtRest(Image& image, Size shown) const;
     Raster* rasterOf(const FilePath& file, Image& image, const Key& key);
     Raster* originalOf(const FilePath& file, Image& image);
 

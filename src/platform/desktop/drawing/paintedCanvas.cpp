@@ -17,46 +17,8 @@ constexpr std::size_t textSheets = 3;
 constexpr std::size_t shapeSheets = 4;
 constexpr std::size_t smallestBudgetedSheet = std::size_t{540} * 960;
 
-/// Sides and ems in pixels beyond which nothing is worth drawing, or safe to calculate with.
-constexpr double thinnestSide = 0.05;
-constexpr double longestSide = 1e6;
+/// In pixels.
 constexpr double smallestEm = 1;
-
-/// Thinner bars keep their thickness wherever they lie, rather than their edges.
-constexpr double thinBar = 6;
-
-Rect boundsOf(PixelSize size)
-{
-    return {0, 0, static_cast<double>(size.width), static_cast<double>(size.height)};
-}
-
-Rect grown(const Rect& box, double by)
-{
-    return {box.left - by, box.top - by, box.width + 2 * by, box.height + 2 * by};
-}
-
-Rect snapped(const Rect& box)
-{
-    const double left = std::round(box.left);
-    const double top = std::round(box.top);
-    return {left, top, std::round(box.right()) - left, std::round(box.bottom()) - top};
-}
-
-Rect snappedBar(const Rect& box)
-{
-    Rect bar = snapped(box);
-    if (box.width < thinBar)
-        bar.width = std::max(1.0, std::round(box.width));
-    if (box.height < thinBar)
-        bar.height = std::max(1.0, std::round(box.height));
-    return bar;
-}
-
-bool isUniform(const Transform& transform)
-{
-    const Size unit = sizeOnSheet({0, 0, 1, 1}, transform);
-    return std::abs(unit.width - unit.height) < unit.width * 1e-3;
-}
 
 } // namespace
 
@@ -140,24 +102,14 @@ bool PaintedCanvas::drawParticles(const FilePath& file, std::span<const Particle
     if (!raster)
         return false;
 
-    const Rect area = raster->bitmap.bounds();
     const Pixel kept = blend == Blend::additive ? ~opaqueBlack : opaqueWhite;
     cloud_.clear();
     for (const ParticleQuad& particle : particles) {
         const double side = particle.size * scale;
         const Pixel tint = toPixel(particle.color) & kept;
-        const bool isDrawable =
-            side > thinnestSide && side < longestSide && std::isfinite(particle.rotation);
-        if (tint == 0 || !isDrawable ||
-            !grown(target_.clip, side).contains(toSheet(particle.centre)))
-            continue;
-        Transform placed =
-            Transform::rotation(particle.rotation) *
-            Transform::scaling(particle.size / area.width, particle.size / area.height);
-        const Point corner = particle.centre - placed(area.centre());
-        placed.dx = corner.x;
-        placed.dy = corner.y;
-        cloud_.push_back({grown(area, 0.5), toSheet * placed, tint});
+        const bool isNear = grown(target_.clip, side).contains(toSheet(particle.centre));
+        if (tint != 0 && isNear && isDrawable(side) && std::isfinite(particle.rotation))
+            cloud_.push_back(particleQuad(raster->bitmap, particle, toSheet, tint));
     }
     target_.painter->paint(*raster, cloud_);
     return true;
@@ -277,7 +229,6 @@ bool PaintedCanvas::isShown(const Rect& box, const Transform& toSheet) const
 {
     const Size size = sizeOnSheet(box, toSheet);
     const Rect bounds = toSheet.boundsOf(box);
-    const auto isDrawable = [](double side) { return side > thinnestSide && side < longestSide; };
     return isDrawable(size.width) && isDrawable(size.height) && toSheet.isInvertible() &&
            std::isfinite(bounds.left + bounds.top) && !bounds.intersection(target_.clip).isEmpty();
 }

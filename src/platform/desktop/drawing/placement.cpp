@@ -11,7 +11,50 @@ constexpr double maxSmoothEdgeScale = 2;
 /// How far a raster is enlarged before the next step up is used.
 constexpr double maxStepEnlargement = 1.15;
 
+constexpr double thinnestSide = 0.05;
+constexpr double longestSide = 1e6;
+/// Thinner bars keep their thickness wherever they lie, rather than their edges.
+constexpr double thinBar = 6;
+
 } // namespace
+
+Rect boundsOf(PixelSize size)
+{
+    return {0, 0, static_cast<double>(size.width), static_cast<double>(size.height)};
+}
+
+Rect grown(const Rect& box, double by)
+{
+    return {box.left - by, box.top - by, box.width + 2 * by, box.height + 2 * by};
+}
+
+Rect snapped(const Rect& box)
+{
+    const double left = std::round(box.left);
+    const double top = std::round(box.top);
+    return {left, top, std::round(box.right()) - left, std::round(box.bottom()) - top};
+}
+
+Rect snappedBar(const Rect& box)
+{
+    Rect bar = snapped(box);
+    if (box.width < thinBar)
+        bar.width = std::max(1.0, std::round(box.width));
+    if (box.height < thinBar)
+        bar.height = std::max(1.0, std::round(box.height));
+    return bar;
+}
+
+bool isUniform(const Transform& transform)
+{
+    const Size unit = sizeOnSheet({0, 0, 1, 1}, transform);
+    return std::abs(unit.width - unit.height) < unit.width * 1e-3;
+}
+
+bool isDrawable(double side)
+{
+    return side > thinnestSide && side < longestSide;
+}
 
 bool isUpright(const Transform& transform)
 {
@@ -65,6 +108,18 @@ Quad snappedQuad(const Bitmap& bitmap, const Rect& box, const Transform& toSheet
     placed.dx = std::floor(shown.left + 0.499) + (placed.xx < 0 ? bitmap.width() : 0);
     placed.dy = std::floor(shown.top + 0.499) + (placed.yy < 0 ? bitmap.height() : 0);
     return {bitmap.bounds(), placed, tint};
+}
+
+Quad particleQuad(const Bitmap& bitmap, const ParticleQuad& particle, const Transform& toSheet,
+                  Pixel tint)
+{
+    const Rect area = bitmap.bounds();
+    Transform placed = Transform::rotation(particle.rotation) *
+                       Transform::scaling(particle.size / area.width, particle.size / area.height);
+    const Point corner = particle.centre - placed(area.centre());
+    placed.dx = corner.x;
+    placed.dy = corner.y;
+    return {grown(area, 0.5), toSheet * placed, tint};
 }
 
 } // namespace roamly::platform::desktop
