@@ -2,6 +2,7 @@
 
 #include "bake/oven/contentFile.h"
 #include "bake/oven/jobs.h"
+#include "support/temporaryDirectory.h"
 
 #include <gmock/gmock.h>
 
@@ -19,8 +20,6 @@ class OvenTest : public Test {
 protected:
     OvenTest()
     {
-        std::string name = fs::temp_directory_path() / "ovenXXXXXX";
-        root = mkdtemp(name.data());
         settings = {.project = root, .resources = root / "resources", .cache = root / "cache"};
         write("tools/bake/art/names.cpp", "#include \"bake/kit/pen.h\"");
         write("tools/bake/kit/pen.h", "#include \"bake/kit/ink.h\"");
@@ -29,7 +28,6 @@ protected:
         write("tools/bake/kit/nib.cpp", "#include \"bake/kit/pen.h\"");
         write("content/names.txt", "a\nb");
     }
-    ~OvenTest() override { fs::remove_all(root); }
 
     void write(const fs::path& name, std::string_view text, std::ios::openmode mode = {}) const
     {
@@ -62,7 +60,8 @@ protected:
                 [file](Jobs& jobs) { jobs.addFile(file, [] { return "x"; }); }};
     }
 
-    fs::path root;
+    support::TemporaryDirectory directory;
+    fs::path root = directory.path();
     OvenSettings settings;
     std::atomic<int> jobsRun = 0;
     Family names{"names", "bake/art/names.cpp", [this](Jobs& jobs) { listNames(jobs); }};
