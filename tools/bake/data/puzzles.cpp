@@ -8,6 +8,7 @@ void bakePuzzles(Jobs& jobs)
 {
     const puzzles::MaterialPaths paths{.themes = jobs.content("themes"),
                                        .magazine = jobs.content("journey/magazine.txt"),
+                                       .cities = jobs.content("journey/cities.txt"),
                                        .clues = jobs.content("clues"),
                                        .bridges = jobs.content("bridges.txt"),
                                        .phrases = jobs.content("phrases"),

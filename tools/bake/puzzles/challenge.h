@@ -15,6 +15,8 @@ struct Challenge {
     int directions = allDirections.size();
     /// Themes come from the easy list.
     bool isBeginner = false;
+    /// The country that the player is headed for, if any.
+    std::string_view destination;
 
     /// One of six values, by step.
     int byStep(const std::array<int, topStep + 1>& values) const { return values[step]; }

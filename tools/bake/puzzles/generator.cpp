@@ -10,15 +10,16 @@ namespace roamly::bake::puzzles {
 namespace {
 
 constexpr std::uint64_t seed = 0x526F616D6C79;
-constexpr int regularPuzzles = 6644;
 constexpr int bonusPuzzles = 160;
 constexpr int backupPuzzles = 172;
 constexpr int ratingInterval = 40;
 constexpr int recipeTries = 40;
 
-/// The types that can be made from one given theme.
-constexpr std::array magazineTypes{Type::wordList, Type::hiddenTheme, Type::letterBlanks,
-                                   Type::hiddenTheme, Type::crossword};
+/// The types that can be made from one given theme. The round is out of step with the length of a
+/// pack, so that an activity isn't always of one type.
+constexpr std::array magazineTypes{Type::wordList,    Type::hiddenTheme, Type::letterBlanks,
+                                   Type::wordList,    Type::crossword,   Type::hiddenTheme,
+                                   Type::letterBlanks};
 
 /// Every answer means another search of the whole grid.
 int targetSecondsFor(const Puzzle& puzzle)
@@ -46,8 +47,10 @@ public:
     void makeJourney()
     {
         Schedule schedule = Schedule::forNewPlayer();
-        for (int number = 1; number <= regularPuzzles; ++number) {
-            Puzzle puzzle = makeNext(schedule, journeyChallenge(number, random_));
+        for (int number = 1; number <= std::ssize(material_.destinations); ++number) {
+            Challenge challenge = journeyChallenge(number, random_);
+            challenge.destination = material_.destinations[number - 1];
+            Puzzle puzzle = makeNext(schedule, challenge);
             puzzle.asksForRating = number % ratingInterval == 0;
             sink_(fmt::format("puzzles/{}.json", number), puzzle);
         }

@@ -17,6 +17,9 @@ using WordSet = std::set<std::string>;
 constexpr std::array levels{10, 20, 35, 40, 50, 55, 60};
 constexpr int everydayLevel = 35;
 
+/// The game writes American, but doesn't refuse a player's GREY or THEATRE.
+constexpr std::array spellings{"english", "american", "british", "variant_1"};
+
 /// The grid has no accents, and CAFE is an ordinary word. The lists are in UTF-8.
 std::string withoutAccents(std::string_view entry)
 {
@@ -35,21 +38,26 @@ std::string withoutAccents(std::string_view entry)
     return word;
 }
 
+void addScowlList(WordSet& words, std::string_view spelling, int level)
+{
+    const auto path = fmt::format("/usr/share/dict/scowl/{}-words.{}", spelling, level);
+    for (const std::string& entry : splitTrimmed(readFile(path), '\n')) {
+        const std::string plain = withoutAccents(entry);
+        std::string word = upperCase(plain);
+        if (lengthOf(word) >= shortestAnswer && lengthOf(word) <= longestDictionaryWord &&
+            std::ranges::all_of(word, isCapital) && std::ranges::none_of(plain, isCapital))
+            words.insert(std::move(word));
+    }
+}
+
 /// The "words" lists hold no names, abbreviations or contractions.
 WordSet scowlWords(int highestLevel)
 {
     WordSet words;
     for (const int level : levels) {
-        if (level > highestLevel)
-            break;
-        for (const std::string_view spelling : {"english", "american"}) {
-            const auto path = fmt::format("/usr/share/dict/scowl/{}-words.{}", spelling, level);
-            for (const std::string& entry : splitTrimmed(readFile(path), '\n')) {
-                std::string word = upperCase(withoutAccents(entry));
-                if (lengthOf(word) >= shortestAnswer && lengthOf(word) <= longestDictionaryWord &&
-                    std::ranges::all_of(word, isCapital))
-                    words.insert(std::move(word));
-            }
+        for (const std::string_view spelling : spellings) {
+            if (level <= highestLevel)
+                addScowlList(words, spelling, level);
         }
     }
     return words;

@@ -145,6 +145,16 @@ std::vector<BoardPicture> readBoardPictures(const std::string& path)
     return pictures;
 }
 
+std::vector<std::string> readDestinations(const std::string& path)
+{
+    constexpr std::size_t countryField = 1;
+    constexpr std::size_t legsField = 5;
+    std::vector<std::string> countries;
+    for (const ContentLine& city : ContentFile::read(path).lines())
+        countries.insert(countries.end(), city.integer(legsField), city[countryField]);
+    return countries;
+}
+
 Grid readShape(const ContentSection& section)
 {
     const int side = static_cast<int>(section.lines.size());
@@ -171,7 +181,8 @@ Material loadMaterial(const MaterialPaths& paths)
                       .bridges = readBridges(paths.bridges),
                       .phrases = readPhrases(paths.phrases),
                       .scenes = readScenes(paths.scenes),
-                      .boardPictures = readBoardPictures(paths.boardPictures)};
+                      .boardPictures = readBoardPictures(paths.boardPictures),
+                      .destinations = readDestinations(paths.cities)};
     readThemes(paths, material);
     material.mirroredClues = mirroredPairsOf(material.generalClues);
     for (const ContentSection& section : ContentFile::read(paths.boardShapes).sections)

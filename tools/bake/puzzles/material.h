@@ -77,12 +77,15 @@ struct Material {
     std::vector<BoardPicture> boardPictures;
     /// Square grids, empty but for their blocked cells.
     std::vector<Grid> boardShapes;
+    /// For each regular puzzle, the country that its route is headed for.
+    std::vector<std::string> destinations;
 };
 
 /// Files and folders.
 struct MaterialPaths {
     std::string themes;
     std::string magazine;
+    std::string cities;
     std::string clues;
     std::string bridges;
     std::string phrases;

@@ -17,11 +17,11 @@ struct TypePlan {
 // The intervals of the sayings and the photos spread their limited stock over the whole game.
 constexpr std::array<TypePlan, 20> plans{{
     {Type::wordList, makeWordList, 1, 13},
-    {Type::hiddenTheme, makeHiddenTheme, 2, 8},
+    {Type::hiddenTheme, makeHiddenTheme, 2, 9},
     {Type::letterBlanks, makeLetterBlanks, 4, 15},
-    {Type::photo, makePhoto, 6, 48},
+    {Type::photo, makePhoto, 6, 47},
     {Type::clueBlock, makeClueBlock, 8, 30},
-    {Type::saying, makeSaying, 10, 28},
+    {Type::saying, makeSaying, 10, 20},
     {Type::crossword, makeCrossword, 13, 16},
     {Type::clueList, makeClueList, 16, 11},
     {Type::categories, makeCategories, 19, 19},

@@ -30,41 +30,26 @@ int advanceOf(std::string_view text)
     return total;
 }
 
-struct Wrapping {
-    int lines = 1;
-    bool overflows = false;
-};
+} // namespace
 
-Wrapping wrap(std::string_view text, const TextBox& box)
+bool fits(std::string_view text, const TextBox& box)
 {
     const int room = (box.width - slack) * em / box.fontSize;
-    Wrapping wrapping;
+    int lines = 1;
     int used = 0;
     for (std::size_t start = 0; start < text.size();) {
         const std::size_t end = std::min(text.find_first_of(" \n", start), text.size());
         const int advance = advanceOf(text.substr(start, end - start));
+        if (advance > room)
+            return false;
         if (used > 0 && (text[start - 1] == '\n' || used + advance > room)) {
-            ++wrapping.lines;
+            ++lines;
             used = 0;
         }
-        wrapping.overflows |= advance > room;
         used += advance + advanceOf(" ");
         start = end + 1;
     }
-    return wrapping;
-}
-
-} // namespace
-
-int linesOf(std::string_view text, const TextBox& box)
-{
-    return wrap(text, box).lines;
-}
-
-bool fits(std::string_view text, const TextBox& box)
-{
-    const Wrapping wrapping = wrap(text, box);
-    return !wrapping.overflows && wrapping.lines <= box.lines;
+    return lines <= box.lines;
 }
 
 } // namespace roamly::bake::puzzles

@@ -12,10 +12,7 @@ struct TextBox {
     int lines = 1;
 };
 
-/// The lines that a text takes when it wraps at blanks and line breaks.
-int linesOf(std::string_view text, const TextBox& box);
-
-/// Whether the text stays within the box's lines, and each of its words within the width.
+/// Whether the text, wrapped at blanks and line breaks, stays within the box.
 bool fits(std::string_view text, const TextBox& box);
 
 } // namespace roamly::bake::puzzles

@@ -1,5 +1,6 @@
 #include "bake/puzzles/recipes/recipes.h"
 #include "bake/puzzles/recipes/themeWords.h"
+#include "bake/puzzles/recipes/wording.h"
 #include "bake/puzzles/textFit.h"
 
 #include <algorithm>
@@ -11,11 +12,6 @@ namespace {
 constexpr TextBox largeTitleBox{.fontSize = 38, .width = 410};
 constexpr TextBox smallTitleBox{.fontSize = 30, .width = 510};
 
-std::string titleOf(const Theme& theme)
-{
-    return upperCase(theme.phrase.front()) + theme.phrase.substr(1);
-}
-
 /// Themes without a word in common, so that every answer has one home.
 std::vector<const Theme*> pickDistinctThemes(Workshop& workshop, int count, const TextBox& titleBox)
 {
@@ -25,7 +21,7 @@ std::vector<const Theme*> pickDistinctThemes(Workshop& workshop, int count, cons
             return other->title == candidate.title ||
                    std::ranges::find_first_of(other->words, candidate.words) != other->words.end();
         };
-        return fits(titleOf(candidate), titleBox) && std::ranges::none_of(themes, overlaps);
+        return fits(captionOf(candidate), titleBox) && std::ranges::none_of(themes, overlaps);
     };
     while (std::ssize(themes) < count) {
         const Theme* theme = pickTheme(workshop, suits);
@@ -47,7 +43,7 @@ std::optional<Puzzle> makeCategoryPuzzle(Workshop& workshop, int categories, int
     Puzzle puzzle{.board = {Grid(squareSize(workshop.challenge.step))}};
     AnswerSet answers(puzzle.board.grid, categories * wordsEach);
     for (const Theme* theme : themes) {
-        Category category{.title = titleOf(*theme)};
+        Category category{.title = captionOf(*theme)};
         for (const std::string& word : dealWords(workshop, *theme)) {
             if (std::ssize(category.answers) < wordsEach && answers.admits(word) &&
                 !hidesThemeWord(word, all)) {

@@ -166,7 +166,14 @@ std::optional<Puzzle> makeClueColumns(Workshop& workshop)
 
 std::optional<Puzzle> makeCountry(Workshop& workshop)
 {
-    const ClueSet* country = pickSet(workshop, workshop.material.countries);
+    // Not on every try, because the destination's clues may all be resting.
+    constexpr int destinationPercent = 75;
+    const std::vector<ClueSet>& countries = workshop.material.countries;
+    const auto destination =
+        std::ranges::find(countries, workshop.challenge.destination, &ClueSet::heading);
+    const ClueSet* country = destination != countries.end() && workshop.chance(destinationPercent)
+                                 ? &*destination
+                                 : pickSet(workshop, countries);
     if (!country)
         return std::nullopt;
     return makeTopicPuzzle(workshop, {.country = withoutBlanks(country->heading)}, *country,

@@ -124,7 +124,7 @@ std::optional<Puzzle> makeAlphabet(Workshop& workshop)
     const Challenge& challenge = workshop.challenge;
     if (challenge.step == Challenge::topStep) {
         Puzzle puzzle{.board = {Grid(squareSize(challenge.step + 1))},
-                      .text = "Start a word with every letter"};
+                      .text = "Find a word for every letter, A to Z"};
         return withSamples(workshop, std::move(puzzle), onePerInitial(alphabet, 0, 5));
     }
 
@@ -133,7 +133,8 @@ std::optional<Puzzle> makeAlphabet(Workshop& workshop)
     initials.resize(challenge.byStep({6, 8, 10, 13, 16, 0}));
     std::ranges::sort(initials);
     Puzzle puzzle{.board = {Grid(squareSize(challenge.step))},
-                  .text = "Start words with any " + countText(lengthOf(initials)) + " letters"};
+                  .text = "Find " + countText(lengthOf(initials)) +
+                          " words with different first letters"};
     return withSamples(workshop, std::move(puzzle), onePerInitial(initials, 0, 6));
 }
 

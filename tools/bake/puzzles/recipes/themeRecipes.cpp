@@ -85,9 +85,6 @@ std::optional<Puzzle> makeWordList(Workshop& workshop)
 
 std::optional<Puzzle> makeLetterBlanks(Workshop& workshop)
 {
-    const auto captionOf = [](const Theme& theme) {
-        return upperCase(theme.phrase.front()) + theme.phrase.substr(1);
-    };
     const Theme* theme = pickTheme(workshop, [&](const Theme& candidate) {
         return fits(captionOf(candidate), blanksTitleBox);
     });

@@ -1,7 +1,5 @@
 #include "bake/puzzles/recipes/wording.h"
 
-#include "bake/puzzles/spelling.h"
-
 #include <array>
 #include <numeric>
 
@@ -12,6 +10,11 @@ std::string countText(int count)
     constexpr std::array names{"one", "two",   "three", "four", "five",
                                "six", "seven", "eight", "nine"};
     return count <= std::ssize(names) ? names[count - 1] : std::to_string(count);
+}
+
+std::string captionOf(const Theme& theme)
+{
+    return upperCase(theme.phrase.front()) + theme.phrase.substr(1);
 }
 
 std::string withGivenLetters(const std::string& word, int given, bool giveFirst,

@@ -1,0 +1,119 @@
+#include "validate/puzzleValidator.h"
+
+#include "support/memoryFiles.h"
+#include "validate/announcedCount.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+namespace roamly::validate {
+namespace {
+
+using Lines = std::vector<std::string>;
+using nlohmann::json;
+
+class PuzzleValidatorTest : public testing::Test, public platform::Console {
+protected:
+    void print(std::string_view line) override { lines.emplace_back(line); }
+
+    /// The findings on a sound puzzle with these keys changed.
+    Lines findingsWith(const char* changes)
+    {
+        json puzzle = json::parse(R"({"logicNumber": 8, "puzzleText": "Pets",
+            "puzzleGrid": [["C","A","T"], ["G","O","D"], ["X","Y","Z"]],
+            "puzzleAnswers": ["cat", "DOG"]})");
+        puzzle.merge_patch(json::parse(changes));
+        files.put("p/1.json", puzzle.dump());
+        lines.clear();
+        validator.checkPuzzles(1, "p/", {.firstInspected = 1});
+        return {lines.begin() + 5, lines.end() - 2};
+    }
+
+    support::MemoryFiles files;
+    Lines lines;
+    PuzzleValidator validator{files, *this, {{"BAH", "YUK"}, [](const std::string& name) {
+                                                 return name == "gfx/misc/farm.jpg";
+                                             }}};
+};
+
+TEST_F(PuzzleValidatorTest, ReportsEachKindOfMistake)
+{
+    const std::string alert = "********ALERT! Puzzle 1";
+    const std::vector<std::pair<const char*, Lines>> cases{
+        {"{}", {}},
+        {R"({"puzzleGrid": 3})", {alert + ": There's a fatal syntax error in the puzzle."}},
+        {R"({"puzzleGrid": [["C","A","T"], ["G","O","D"], ["?","?","z"]]})",
+         {alert + ": There's a question mark in the grid.",
+          alert + ": There's a question mark in the grid.",
+          alert + ": There's a lowecase letter in the grid."}},
+        {R"({"puzzleAnswers": ["cow"]})", {alert + ": The answer COW is missing from the grid."}},
+        {R"({"logicNumber": 16, "puzzleClues": [["THE", "Cat", "is", "Out"]]})",
+         {alert + ": The answer OUT is missing from the grid."}},
+        {R"({"logicNumber": 12, "crosswordGridSize": 40, "acrossAnswers": ["cAt"],
+             "acrossAnswerNodes": [[1, 1]], "downAnswers": ["cow"], "downAnswerNodes": [[1, 1]]})",
+         {alert + ": The answer COW is missing from the grid."}},
+        {R"({"puzzleGrid": [["C","A","T"], ["G","O","D"], ["K","U","Y"], ["B","+","H"]]})",
+         {"Puzzle 1: The word BAH is findable in the grid.",
+          "Puzzle 1: The word YUK is findable in the grid."}},
+        {R"({"logicNumber": 15, "startsWith": "C", "puzzleAnswers": ["CAT"],
+             "puzzleGrid": [["C","A","T"], ["B","A","H"]]})",
+         {}},
+        {R"({"puzzleAnswers": ["CAT"], "minLength": 4, "exactLength": 4})",
+         {alert + " has an answer shorter than the minLength!",
+          alert + " has an answer that isn't exactLength!"}},
+        {R"({"logicNumber": 15, "puzzleAnswers": ["CAT"], "wordLength": 4, "startsWith": "S",
+             "endsWith": "E"})",
+         {alert + ": The answer CAT isn't the right length!",
+          alert + ": The answer CAT doesn't start with the right letter!",
+          alert + ": The answer CAT doesn't end with the right letter!"}},
+        {R"({"gridGraphic": [
+             {"graphicName": "farm.png", "dimX": 1, "dimY": 1, "coordX": 0, "coordY": 0},
+             {"graphicName": "zoo.png", "dimX": 1, "dimY": 1, "coordX": 0, "coordY": 0}]})",
+         {"******** FATAL ERROR! Puzzle 1 has a bad gridGraphic name!"}},
+        {R"({"logicNumber": 13, "puzzleGraphic": "farm"})", {}},
+        {R"({"logicNumber": 13})", {alert + " doesn't have a Photo Finder picture!"}},
+        {R"({"logicNumber": 13, "puzzleGraphic": "zoo"})",
+         {alert + " has a bad puzzleGraphic name!"}},
+        {R"({"logicNumber": 7, "puzzleClues": ["- Purrer"]})",
+         {"Puzzle 1 doesn't have the right number of clues!"}},
+        {R"({"logicNumber": 10, "puzzleClues": [["BOB", "NIP"], ["HOT", "SLED"]]})", {}},
+        {R"({"logicNumber": 1, "puzzleText": "Find two pets"})", {}},
+        {R"({"logicNumber": 1, "puzzleText": "Follow the path"})", {}},
+        {R"({"logicNumber": 1, "puzzleText": "Find 12 pets"})",
+         {"Puzzle 1 doesn't have the right number of answers!"}},
+        {R"({"logicNumber": 1})", {"Puzzle 1 has an improperly formatted number!"}},
+    };
+    for (const auto& [changes, findings] : cases)
+        EXPECT_EQ(findingsWith(changes), findings) << changes;
+}
+
+TEST_F(PuzzleValidatorTest, OnlyLooksForTheFilesBelowTheFirstInspected)
+{
+    for (int number = 2; number <= 6443; ++number)
+        files.put("puzzles/" + std::to_string(number) + ".json", "{");
+    validator.checkPuzzles(6444, "puzzles/");
+
+    const std::string stars = "******** ******** ******** ********";
+    EXPECT_THAT(Lines(lines.begin(), lines.begin() + 7),
+                testing::ElementsAre(stars, "******** Checking puzzles/", stars, "", "",
+                                     "********ALERT! Puzzle 1 is missing!!.", "100"));
+    EXPECT_THAT(Lines(lines.end() - 6, lines.end()),
+                testing::ElementsAre(
+                    "6400", "********ALERT! Puzzle 6444 is missing!!.",
+                    "********ALERT! Puzzle 6443: There's a fatal syntax error in the puzzle.",
+                    "********ALERT! Puzzle 6444 is missing!!.", "", ""));
+    EXPECT_EQ(validator.findings(), 4);
+}
+
+TEST(AnnouncedCount, ReadsWordsDigitsAndPairs)
+{
+    const std::vector<std::pair<std::string, std::optional<int>>> cases{
+        {"Find one word", 1},        {"Find twenty-one words", 21}, {"Find sixteen words", 16},
+        {"Find 25 words", 25},       {"Find nine stone fruits", 9}, {"Make it twenty", 20},
+        {"Find a pair of socks", 2}, {"Find 7 words", std::nullopt}};
+    for (const auto& [text, count] : cases)
+        EXPECT_EQ(announcedCount(text), count) << text;
+}
+
+} // namespace
+} // namespace roamly::validate
