@@ -1,5 +1,6 @@
 #include "core/sceneCatalog.h"
 
+#include "core/gameScene/gameScene.h"
 #include "screens/reset.h"
 
 namespace roamly::core {
@@ -8,6 +9,8 @@ engine::Scene& addScene(Group& parent, Game& game, ui::SceneName name)
 {
     using enum ui::SceneName;
     switch (name) {
+    case gameScene:
+        return addGameScene(parent, game);
     case reset:
         return parent.add<screens::Reset>(game);
     default:

@@ -110,6 +110,9 @@ bool Driver::shot(const std::string& path)
     draw();
     if (canvas_.canSharpen())
         draw();
+    // As in the window, images that were scaled in haste are drawn again at their best.
+    if (canvas_.canSharpen())
+        draw();
     return canvas_.savePng(path);
 }
 

@@ -1,0 +1,41 @@
+#include "core/gameScene/pauseOverlay.h"
+
+#include "ui/backdrop.h"
+#include "ui/game.h"
+#include "ui/touchBlocker.h"
+
+namespace roamly::core {
+
+PauseOverlay::PauseOverlay(Group& parent, Game& game, Action onLifted)
+    : Group(parent), onLifted_(std::move(onLifted)), sheet_(add<Group>()),
+      catcher_(addHitArea(*this, ui::contentSize))
+{
+    const bool isClassic = game.variables.backgroundGlobal == Theme::classic;
+    addImage(sheet_, ui::backdropArt(game), ui::contentSize);
+    addText(sheet_, "Game Paused\nTap to Resume", {},
+            ui::bold(48, isClassic ? ui::colors::white : ui::colors::black));
+    sheet_.alpha = 0;
+    catcher_.isVisible = false;
+    catcher_.onTouch([this](const Touch& touch) { return follow(touch); });
+}
+
+void PauseOverlay::lower(Milliseconds delay)
+{
+    catcher_.isVisible = true;
+    sheet_.cancelTasks();
+    sheet_.animate().delayed(delay).fadeTo(1);
+}
+
+bool PauseOverlay::follow(const Touch& touch)
+{
+    // Before it shows, a touch is the second of a double tap and must not lift it.
+    if (touch.isOver() && sheet_.isShown()) {
+        catcher_.isVisible = false;
+        sheet_.cancelTasks();
+        sheet_.animate().fadeTo(0);
+        onLifted_();
+    }
+    return ui::preventRuntimeError(touch);
+}
+
+} // namespace roamly::core

@@ -1,0 +1,58 @@
+#include "core/gameScene/puzzleClock.h"
+
+#include "ui/buttons.h"
+
+namespace roamly::core {
+namespace {
+
+constexpr Size faceSize{96, 64};
+
+} // namespace
+
+PuzzleClock::PuzzleClock(Group& parent, Visit& visit, Point position)
+    : Group(parent, position), visit_(visit), seconds_(visit.progress().savedTime),
+      face_(add<engine::Pressable>()),
+      time_(addText(face_, state::clockText(seconds_), {0, -6}, ui::bold(32))),
+      showButton_(ui::addButton(*this, {"gfx/btn/showTimerButton.png", {66, 42}},
+                                [this] { setHidden(false); }))
+{
+    time_.alpha = 0.75;
+    addHitArea(face_, faceSize);
+    ui::actAsButton(face_, [this] { setHidden(true); });
+    ui::addButton(face_, {"gfx/btn/hideTimerButton.png", {83, 13}, {0, 20}},
+                  [this] { setHidden(true); });
+    showOrHide();
+
+    gameLoopTimer_ = every(1s, [this] { gameLoop(); });
+}
+
+void PuzzleClock::gameLoop()
+{
+    seconds_ = std::min(seconds_ + 1, state::maxPuzzleSeconds);
+    time_.setText(state::clockText(seconds_));
+    if (seconds_ == state::maxPuzzleSeconds) {
+        stop();
+        time_.setText("1 Hour");
+        time_.font.size = 50;
+        // At that size it would run into the help button and off a narrow screen.
+        const double fit = faceSize.width / time_.bounds().width;
+        time_.scale = {fit, fit};
+    }
+    if (onTick)
+        onTick();
+}
+
+void PuzzleClock::setHidden(bool isHidden)
+{
+    visit_.gameData.settings.hideTime = isHidden;
+    visit_.save();
+    showOrHide();
+}
+
+void PuzzleClock::showOrHide()
+{
+    showButton_.isVisible = visit_.gameData.settings.hideTime;
+    face_.isVisible = !showButton_.isVisible;
+}
+
+} // namespace roamly::core
