@@ -12,6 +12,7 @@ struct Judgement {
     /// The answers that it found, as they are spelt; none when it is rejected.
     state::Words found;
     /// The two answers are a word and its reversal, or one word listed twice.
+    /// Never set for the word rule, whose finds are read out one by one however many there are.
     bool doubleAnswer = false;
     /// Why it is rejected; nothing for a silent miss.
     std::optional<std::string> rejection;

@@ -1,0 +1,30 @@
+// The words of three to eight letters that the dictionary puzzles accept, in capitals. One is kept
+// for the whole run, as `game.module<Dictionary>()`.
+#pragma once
+
+#include "platform/files.h"
+
+#include <string>
+#include <unordered_set>
+
+namespace roamly::ui {
+class Game;
+}
+
+namespace roamly::puzzletypes {
+
+class Dictionary {
+public:
+    explicit Dictionary(ui::Game& game);
+    /// Reads one table for each length. Unless all of them can be read, it holds no word at all.
+    explicit Dictionary(const platform::Files& files);
+
+    bool contains(const std::string& word) const { return words_.contains(word); }
+
+private:
+    bool addTable(const platform::Files& files, std::size_t length);
+
+    std::unordered_set<std::string> words_;
+};
+
+} // namespace roamly::puzzletypes
