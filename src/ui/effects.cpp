@@ -62,6 +62,12 @@ void pop(Text& text, const Pop& how)
     text.animate(how.settleTime).delayed(how.delay + how.settleAt).fontSizeTo(how.restSize);
 }
 
+engine::Transition swell(Box& picture, const Swell& how)
+{
+    picture.animate(how.growTime).delayed(how.delay).sizeTo(how.peakSize).eased(easing::out);
+    return picture.animate(how.settleTime).delayed(how.delay + how.growTime).sizeTo(how.restSize);
+}
+
 void starBurst(Group& parent, int count, double radius, Point centre)
 {
     auto& burst = parent.add<Group>(centre);

@@ -27,6 +27,17 @@ struct Pop {
 /// Swells a text's font and lets it settle.
 void pop(Text& text, const Pop& how);
 
+struct Swell {
+    Size peakSize;
+    Size restSize;
+    Milliseconds growTime = 600ms;
+    Milliseconds settleTime = 200ms;
+    Milliseconds delay = 0ms;
+};
+
+/// Grows a picture past its size and lets it settle. Returns the settling.
+engine::Transition swell(Box& picture, const Swell& how);
+
 /// Two rings of stars that fly out from a point and vanish. The sound is the caller's.
 void starBurst(Group& parent, int count, double radius, Point centre);
 

@@ -1,0 +1,58 @@
+#include "rewards/completion/completionPanel.h"
+
+#include "ui/effects.h"
+#include "ui/game.h"
+#include "ui/touchBlocker.h"
+
+#include <fmt/core.h>
+
+namespace roamly::rewards {
+
+Milliseconds waitForFlair(const GameData& gameData)
+{
+    return gameData.settings.ratePuzzleOn ? 3250ms : plainWait;
+}
+
+std::string congratulationsArt(const Game& game, int number)
+{
+    return fmt::format("gfx/panels/congratulationsPanel{}{}.png", number,
+                       ui::artVariant(game.variables.formFactorGlobal));
+}
+
+CompletionPanel::CompletionPanel(Group& parent, Game& game, Milliseconds wait)
+    : SlidingPanel(parent, game)
+{
+    slideIn().delayed(wait).then([this] { runShow(); });
+}
+
+Image& CompletionPanel::addSheet(int number)
+{
+    return ui::addBlockingImage(*this, congratulationsArt(game_, number));
+}
+
+Text& CompletionPanel::addTimeText(int seconds, Point position, const TextStyle& style)
+{
+    Text& time = addText(*this, state::clockText(seconds), position, style);
+    time.anchor = style.align == Align::left ? anchors::left : anchors::centre;
+    time.font.size = 1;
+    time.isVisible = false;
+    return time;
+}
+
+void CompletionPanel::popTime(Text& time, double peakSize, double restSize)
+{
+    time.isVisible = true;
+    ui::pop(time, {peakSize, restSize, 600ms, 600ms});
+    after(600ms, [this] { game_.play(ui::Sound::successSound); });
+}
+
+Image& CompletionPanel::popMilesBadge(Point centre)
+{
+    game_.play(ui::Sound::taDaSound);
+    ui::starBurst(*this, 14, 155, centre);
+    Image& badge = addImage(*this, "gfx/panels/fiveHundredMiles.png", {1, 1}, centre);
+    ui::swell(badge, {{290, 290}, {248, 248}});
+    return badge;
+}
+
+} // namespace roamly::rewards
