@@ -1,0 +1,62 @@
+#include "engine/lineBreaking.h"
+#include "engine/testStage.h"
+#include "engine/text.h"
+
+namespace roamly::engine {
+namespace {
+
+TEST(LineBreaking, BreaksAtBlanksThenBetweenCharacters)
+{
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {"", {""}},
+        {"ab cd  efg", {"ab cd", "efg"}},
+        {" ab\n\ncd", {" ab", "", "cd"}},
+        {"a bcdefgh", {"a", "bcdef", "gh"}},
+        {"ééé", {"éé", "é"}},
+    };
+    for (const auto& [text, lines] : cases)
+        EXPECT_EQ(breakLines(text, [](std::string_view line) { return line.size() <= 5; }), lines);
+}
+
+TEST(LineBreaking, ReplacesWhatIsNotUtf8)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"café ✈", "café ✈"},
+        {"cut \xC3", "cut \uFFFD"},
+        {"\xC0\xAF", "\uFFFD\uFFFD"},
+        {"\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"},
+        {std::string("a\0\tb\r\n", 6), "a b\n"},
+    };
+    for (const auto& [bytes, text] : cases)
+        EXPECT_EQ(printable(bytes), text);
+}
+
+using Drawing = StageTest;
+
+TEST_F(Drawing, ATextGrowsTallerAsItsFontGrowsAndWraps)
+{
+    Text& text = addText(layer, "Resume Flight", {}, {.font = {20}, .width = 200});
+    const double oneLine = text.height();
+    EXPECT_LT(text.linesBounds().width, 200);
+
+    text.animate(100ms).fontSizeTo(40);
+    wait(100ms);
+    EXPECT_NEAR(text.height(), 4 * oneLine, 0.01);
+
+    text.shrinkToFit({200, 2 * oneLine}, 10);
+    EXPECT_LE(text.height(), 2 * oneLine);
+    EXPECT_GT(text.font.size, 20);
+}
+
+TEST_F(Drawing, AGroupIsExportedWholeFromBeyondTheScreen)
+{
+    auto& card = layer.add<Group>(Point{5000, 0});
+    addRect(card, {100, 50}, {30, 0}, {});
+    const FilePath file{"card.png", platform::Directory::documents};
+
+    ASSERT_TRUE(stage.renderToPng(card, file));
+    EXPECT_EQ(canvas.imageSize(file), (platform::PixelSize{200, 100}));
+}
+
+} // namespace
+} // namespace roamly::engine

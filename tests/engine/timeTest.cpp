@@ -1,0 +1,92 @@
+#include "engine/particles/particleCloud.h"
+#include "engine/sprite.h"
+#include "engine/testStage.h"
+
+namespace roamly::engine {
+namespace {
+
+using Time = StageTest;
+
+TEST_F(Time, ATimetableKeepsItsTimesWithinOneLongFrame)
+{
+    std::vector<Milliseconds> times;
+    const Action stamp = [&] { times.push_back(stage.now()); };
+    layer.after(500ms, stamp);
+    layer.animate(100ms).delayed(50ms).then([&] { layer.every(200ms, stamp, 2); });
+
+    stage.advance(10s);
+
+    EXPECT_THAT(times, ElementsAre(350ms, 500ms, 550ms));
+}
+
+TEST_F(Time, APausedTimerKeepsTheTimeThatItHadLeft)
+{
+    Task timer = layer.every(1s, note("tick"));
+    wait(700ms);
+    timer.pause();
+    wait(5s);
+    timer.pause();
+    timer.resume();
+
+    EXPECT_EQ(stage.idleTime(), 300ms);
+    wait(300ms);
+    timer.cancel();
+    wait(5s);
+    EXPECT_THAT(notes, ElementsAre("tick"));
+}
+
+TEST_F(Time, ADelayedTransitionStartsFromWhereTheLastOneEnded)
+{
+    auto& box = layer.add<Group>();
+    box.animate(100ms).xTo(100);
+    box.animate(100ms).delayed(100ms).xTo(0);
+    Task cancelled = box.animate(200ms).yTo(200).then(note("completed"));
+
+    wait(150ms);
+    EXPECT_EQ(box.position, (Point{50, 150}));
+    cancelled.cancel();
+    wait(500ms);
+    EXPECT_EQ(box.position, (Point{0, 150}));
+    EXPECT_THAT(notes, IsEmpty());
+}
+
+TEST_F(Time, AStillScreenIsNotDrawnAgain)
+{
+    layer.animate(100ms).delayed(1s).fadeTo(0.5);
+    stage.draw();
+
+    stage.advance(999ms);
+    EXPECT_FALSE(stage.needsDrawing());
+    stage.advance(50ms);
+    EXPECT_TRUE(stage.needsDrawing());
+    EXPECT_EQ(stage.idleTime(), 0ms);
+}
+
+TEST_F(Time, ASpritePlaysOnFromItsStepAndReportsItsLastPass)
+{
+    const ImageSheet sheet{"sheet.png", {20, 20}, {10, 10}};
+    auto& sprite = layer.add<Sprite>(sheet, SpriteSequence{{1, 2, 3, 4}, 400ms, 2});
+    sprite.onEnded = note("ended");
+    sprite.setStep(3);
+    sprite.play();
+
+    wait(590ms);
+    EXPECT_THAT(notes, IsEmpty());
+    wait(10ms);
+    EXPECT_THAT(notes, ElementsAre("ended"));
+    EXPECT_EQ(sprite.frame, (Rect{0.5, 0.5, 0.5, 0.5}));
+}
+
+TEST(ParticleCloud, ReleasesItsLimitOverOneLifespanAndNeverMore)
+{
+    ParticleCloud cloud({.maxParticles = 2800.5, .particleLifespan = 28}, 1);
+    cloud.simulate(0.5, true);
+    EXPECT_NEAR(cloud.count(), 50, 1);
+    cloud.simulate(60, true);
+    EXPECT_THAT(cloud.count(), testing::AllOf(testing::Gt(2780), testing::Le(2800)));
+    cloud.simulate(28, false);
+    EXPECT_EQ(cloud.count(), 0);
+}
+
+} // namespace
+} // namespace roamly::engine
