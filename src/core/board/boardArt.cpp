@@ -11,7 +11,7 @@ namespace {
 
 constexpr double margin = 15;
 constexpr double cornerRadius = 30;
-constexpr Point shadowOffset{0, 6};
+constexpr Point shadowOffset{0, 4};
 constexpr Milliseconds screenFrame = 17ms;
 
 Point placeOnBoard(const state::GridGeometry& geometry, Point cells)
