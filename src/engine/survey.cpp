@@ -22,8 +22,9 @@ void look(const Object& object, Setting setting, std::vector<Sighting>& found)
 
     const auto note = [&](Sighting::Kind kind, const std::string& name, const Rect& localBox) {
         const Rect box = setting.toScreen.boundsOf(localBox);
-        if (!box.intersection(setting.clip).isEmpty())
-            found.push_back({kind, name, box, setting.alpha});
+        const Rect shownBox = box.intersection(setting.clip);
+        if (!shownBox.isEmpty())
+            found.push_back({kind, name, box, setting.alpha, shownBox});
     };
 
     if (const auto* group = dynamic_cast<const Group*>(&object)) {

@@ -19,6 +19,8 @@ struct Sighting {
     /// As finally drawn, in offsets from the screen centre.
     Rect box;
     double alpha = 1;
+    /// The part of the box that neither the screen's edge nor a scroll view cuts off.
+    Rect shownBox;
 };
 
 /// Every image and text that shows on the screen, back to front.

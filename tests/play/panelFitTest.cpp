@@ -1,0 +1,118 @@
+// Every shipped puzzle, laid out by its real panel on the three screen shapes.
+#include "core/gameScene/topBar.h"
+#include "play/support/player.h"
+#include "puzzletypes/puzzleLogic.h"
+#include "state/gridGeometry.h"
+
+#include <algorithm>
+
+namespace roamly::play {
+namespace {
+
+using engine::Sighting;
+
+constexpr std::array<std::pair<PuzzleKind, int>, 5> shipped{{{PuzzleKind::regular, 6644},
+                                                             {PuzzleKind::bonus, 160},
+                                                             {PuzzleKind::inflight, 180},
+                                                             {PuzzleKind::daily, 172},
+                                                             {PuzzleKind::sponsored, 172}}};
+
+constexpr double topBarReach = 22;
+constexpr double boardBacking = 15;
+
+/// Boxes are a little larger than their ink: a line of text has space above its letters, and the
+/// top of a star is only a point.
+constexpr double airAboveText = 10;
+constexpr double airAboveImage = 6;
+constexpr double airBelow = 4;
+
+bool isText(const Sighting& piece)
+{
+    return piece.kind == Sighting::Kind::text;
+}
+
+/// What the player reads or counts, as opposed to frames and scroll cues.
+bool carriesMeaning(const Sighting& piece)
+{
+    constexpr std::array images{"starBlanks", "letterBlank", "atoz/", "WordsIcon", "blanksAndPipe"};
+    return isText(piece) || std::ranges::any_of(images, [&](const char* image) {
+               return piece.name.find(image) != std::string::npos;
+           });
+}
+
+platform::Rect inkOf(const Sighting& piece)
+{
+    const double above = isText(piece) ? airAboveText : airAboveImage;
+    const platform::Rect& box = piece.shownBox;
+    return {box.left, box.top + above, box.width, box.height - above - airBelow};
+}
+
+class PanelFitTest : public testing::TestWithParam<platform::PixelSize> {
+protected:
+    PanelFitTest()
+    {
+        player.options.screen = GetParam();
+        player.launch();
+        engine::Stage& stage = player.game().stage();
+        for (const auto& layer : stage.root().children())
+            layer->isVisible = layer.get() == &stage.overlay();
+    }
+
+    std::vector<Sighting> layOut(const state::PuzzleFile& puzzle, PuzzleId id)
+    {
+        Group& panel = player.game().stage().overlay().add<Group>();
+        Group& overlay = panel.add<Group>();
+        overlay.alpha = 0;
+        const auto logic =
+            puzzletypes::newPuzzleLogic(player.game(), puzzle, id, {panel, panel, overlay});
+        auto pieces = player.driver().look();
+        std::erase_if(pieces, std::not_fn(carriesMeaning));
+        panel.remove();
+        player.game().stage().settle();
+        return pieces;
+    }
+
+    /// What is wrong with the panel, if anything.
+    std::string faultOf(const state::PuzzleFile& puzzle, const std::vector<Sighting>& pieces)
+    {
+        const state::GridGeometry board(puzzle.puzzleGrid, puzzle.logicNumber);
+        const double top =
+            core::topBar::centre(player.game().variables.formFactorGlobal).y + topBarReach;
+        const double bottom = board.centre().y - board.halfHeight() - boardBacking;
+        for (const Sighting& piece : pieces) {
+            const platform::Rect ink = inkOf(piece);
+            if (piece.shownBox.width < piece.box.width - 0.5)
+                return piece.name + " is cut off";
+            if (!ink.isEmpty() && (ink.top < top || ink.bottom() > bottom))
+                return piece.name + " runs into the top bar or the board";
+            for (const Sighting& other : pieces) {
+                const bool areTiles = !isText(piece) && piece.name == other.name;
+                if (&other != &piece && !areTiles && !ink.intersection(inkOf(other)).isEmpty())
+                    return piece.name + " runs into " + other.name;
+            }
+        }
+        return pieces.empty() ? "the panel is empty" : "";
+    }
+
+    Player player;
+};
+
+TEST_P(PanelFitTest, NothingIsCutOffOrRunsIntoAnythingElse)
+{
+    for (const auto& [kind, count] : shipped) {
+        for (int number = 1; number <= count; ++number) {
+            const PuzzleId id{kind, number};
+            const auto puzzle = state::loadPuzzleFile(player.game().platform.files, id).orThrow();
+            EXPECT_EQ(faultOf(puzzle, layOut(puzzle, id)), "")
+                << "type " << puzzle.logicNumber << ", " << state::puzzleFilePath(id).name;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PanelFitTest,
+                         testing::Values(platform::PixelSize{540, 1170},
+                                         platform::PixelSize{540, 960},
+                                         platform::PixelSize{768, 1024}));
+
+} // namespace
+} // namespace roamly::play
