@@ -8,6 +8,8 @@ namespace {
 constexpr const char* arrowArt = "gfx/btn/downButton.png";
 constexpr Size arrowSize{43, 44};
 constexpr double arrowX = 232;
+/// Clear of the top bar, which a list may run up to on a phone.
+constexpr double upArrowY = -442;
 constexpr Milliseconds revealTimePerEntry = 75ms;
 
 } // namespace
@@ -24,7 +26,7 @@ void revealList(engine::ScrollView& list, std::size_t entries)
 }
 
 ScrollCues::ScrollCues(Group& parent, const Rect& window)
-    : Group(parent), upButton(addImage(*this, arrowArt, arrowSize, {arrowX, window.top + 16})),
+    : Group(parent), upButton(addImage(*this, arrowArt, arrowSize, {arrowX, upArrowY})),
       downButton(addImage(*this, arrowArt, arrowSize, {arrowX, window.bottom() - 34})),
       scrollForClues(
           addImage(*this, "gfx/misc/scrollForClues.png", {363, 54}, {0, window.bottom()}))

@@ -86,8 +86,8 @@ void drawZoomLabel(Canvas& canvas)
 /// A print's white border and its shadow. The middle shows only when the photo is missing.
 void drawPhotoMount(Canvas& canvas)
 {
-    const Shape print = rectangle(box(0, 0, 508, 326), 5);
-    canvas.shadow(print, {.blur = 7, .offset = {0, 4}});
+    const Shape print = rectangle(box(0, 0, 500, 318), 4);
+    canvas.shadow(print, {.blur = 5, .offset = {0, 1}});
     canvas.fill(print, cream);
     canvas.fill(rectangle(box(0, 0, 488, 306)), vertical(-153, 153, sand, darker(sand, 0.08)));
 }
