@@ -1,6 +1,7 @@
 #include "core/sceneCatalog.h"
 
 #include "core/gameScene/gameScene.h"
+#include "screens/home/startScene.h"
 #include "screens/reset.h"
 
 namespace roamly::core {
@@ -9,6 +10,8 @@ engine::Scene& addScene(Group& parent, Game& game, ui::SceneName name)
 {
     using enum ui::SceneName;
     switch (name) {
+    case startScene:
+        return parent.add<screens::StartScene>(game);
     case gameScene:
         return addGameScene(parent, game);
     case reset:

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "bake/kit/image.h"
+
+namespace roamly::bake {
+
+/// What stands at the top left of a panel.
+struct Heading {
+    std::string title;
+    /// In small capitals under the title.
+    std::string caption;
+    /// An emoji, shown on a postage stamp.
+    std::string emblem;
+    Color color;
+};
+
+void addHeading(Jobs& jobs, const std::string& name, Size size, const Heading& heading);
+
+} // namespace roamly::bake
