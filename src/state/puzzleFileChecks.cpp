@@ -1,5 +1,6 @@
 // What must hold of a puzzle for its count of answers to be reachable, by dragging or by hints.
 #include "state/findWordModule.h"
+#include "state/gridGeometry.h"
 #include "state/puzzleFile.h"
 #include "state/text.h"
 
@@ -147,12 +148,28 @@ void requireSelectable(const PuzzleFile& puzzle, const std::string& answer, bool
             answer, "is not in the grid");
 }
 
+/// Cells are as wide as the columns allow, so a tall grid grows up and down into the rest of the
+/// screen, where its letters could not be touched.
+void requireBoardWithinReach(const PuzzleFile& puzzle)
+{
+    constexpr double photoBottom = -111;
+    constexpr double statusBarTop = 415;
+
+    const Grid& grid = puzzle.puzzleGrid;
+    const GridGeometry board(grid, puzzle.logicNumber);
+    const bool isUnderPhoto =
+        puzzle.logicNumber == photoType && board.tileCentre({1, 1}).y < photoBottom;
+    require(board.tileCentre({1, grid.rows()}).y < statusBarTop && !isUnderPhoto,
+            "the grid is too tall for its width");
+}
+
 void requirePlayable(const PuzzleFile& puzzle)
 {
     const TypeRules& rules = rulesOfType.at(puzzle.logicNumber - 1);
     const Words answers = puzzle.answers();
     require(!answers.empty(), "there are no answers");
     require(answers.size() <= rules.maxAnswers, "there are more answers than the panel holds");
+    requireBoardWithinReach(puzzle);
     for (const std::string& answer : answers)
         requireSelectable(puzzle, answer, rules.playsWildcards);
     for (const Check check : rules.checks) {

@@ -69,6 +69,7 @@ TEST(PuzzleFile, WhatCannotBePlayedToItsEndIsRefused)
         {1, sunAndCat(R"("puzzleGrid":[])"), "is empty"},
         {1, sunAndCat(R"("puzzleGrid":[["A"],["B","C"]])"), "ragged"},
         {1, sunAndCat(R"("puzzleGrid":[["AB"]])"), "one character"},
+        {1, sunAndCat(R"("puzzleGrid":[["S","C"],["U","A"],["N","T"],["X","X"]])"), "too tall"},
         {1, sunAndCat(R"("puzzleText":null)"), "puzzleText is missing"},
         {1, sunAndCat("\"puzzleText\":\"\xff\""), "not JSON"},
         {1, sunAndCat(R"("puzzleText":"a\u0000")"), "NUL"},
