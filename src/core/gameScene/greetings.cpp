@@ -3,6 +3,7 @@
 #include "core/gameScene/alertChain.h"
 #include "core/gameScene/planeBanner.h"
 #include "core/hintModule.h"
+#include "rewards/notices/alertsModule.h"
 #include "ui/game.h"
 #include "ui/slidingPanel.h"
 #include "ui/touchBlocker.h"
@@ -71,6 +72,9 @@ void showAlert(StartUpAlert alert, const PuzzleScreen& screen, Interruptions& in
 {
     using enum StartUpAlert::Kind;
     Game& game = screen.game;
+    const auto showTip = [&](rewards::Tip tip) {
+        interruptions.pauseForPanel().add<rewards::TipPanel>(game, tip);
+    };
     switch (alert.kind) {
     case planeBanner:
         screen.clock.pause();
@@ -79,10 +83,18 @@ void showAlert(StartUpAlert alert, const PuzzleScreen& screen, Interruptions& in
             [&interruptions] { interruptions.openStore(); });
         break;
     case midFlightReward:
+        break;
     case didYouKnow:
+        showTip(rewards::Tip::didYouKnowPanel);
+        break;
     case rateTheApp:
+        interruptions.pauseForPanel().add<rewards::RateTheAppPanel>(game, screen.visit.gameData);
+        break;
     case puzzleOneHundred:
+        showTip(rewards::Tip::puzzleOneHundredPanel);
+        break;
     case adjustBackground:
+        showTip(rewards::Tip::adjustBackgroundPanel);
         break;
     }
 }

@@ -1,5 +1,6 @@
 #include "core/gameScene/interruptions.h"
 
+#include "rewards/notices/alertsModule.h"
 #include "ui/game.h"
 
 namespace roamly::core {
@@ -26,7 +27,7 @@ void Interruptions::openStore()
 void Interruptions::openHelp()
 {
     const int logicNumber = screen_.visit.puzzle.logicNumber;
-    pauseForPanel();
+    pauseForPanel().add<rewards::HelpButtonPanel>(screen_.game, logicNumber);
     screen_.game.logEvent("View Instructions", {{"puzzleType", std::to_string(logicNumber)}});
 }
 

@@ -24,9 +24,6 @@ constexpr double overscrollDecay = 22;
 /// A finger that rested this long before it lifted throws nothing.
 constexpr Milliseconds restingTime = 90ms;
 
-constexpr double barWidth = 7;
-constexpr double shortestBar = 40;
-
 } // namespace
 
 ScrollView::ScrollView(Group& parent, const ScrollOptions& options)
@@ -35,9 +32,8 @@ ScrollView::ScrollView(Group& parent, const ScrollOptions& options)
 {
     clipBox = anchoredBox(options.window.size(), anchors::top);
     if (options.hasScrollBar) {
-        scrollBar_ = &addRect(*this, {barWidth, 0}, {clipBox->right() - barWidth, 0},
-                              {.fill = {0, 0, 0, 0.45}, .cornerRadius = barWidth / 2});
-        scrollBar_->anchor = anchors::top;
+        scrollBar_ = &add<ScrollBar>(clipBox->right() - options.scrollBarInset,
+                                     options.window.height, options.scrollBarSheet);
     }
     onTouch([this](const Touch& touch) { return follow(touch); });
 }
@@ -186,21 +182,13 @@ void ScrollView::reportLimit()
 void ScrollView::setOffset(double offset)
 {
     content_.position.y = options_.topPadding - offset;
-    if (scrollBar_ && limit_ > 0)
-        showScrollBar();
+    if (scrollBar_ && limit_ > 0) {
+        scrollBar_->show(offset, limit_);
+        if (!options_.keepsScrollBar)
+            scrollBar_->fadeAway();
+    }
     if (onOffsetChanged)
         onOffsetChanged();
-}
-
-void ScrollView::showScrollBar()
-{
-    const double window = options_.window.height;
-    const double length = std::max(shortestBar, window * window / (window + limit_));
-    scrollBar_->size.height = length;
-    scrollBar_->position.y = (window - length) * std::clamp(offset() / limit_, 0.0, 1.0);
-    scrollBar_->alpha = 1;
-    scrollBar_->cancelTasks();
-    scrollBar_->animate(300ms).delayed(700ms).fadeTo(0);
 }
 
 void ScrollView::report(ScrollEvent event) const

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/box.h"
-#include "engine/group.h"
+#include "engine/widgets/scrollBar.h"
 
 namespace roamly::engine {
 
@@ -20,6 +19,11 @@ struct ScrollOptions {
     double bottomPadding = 0;
     /// A bar at the window's right edge that shows while the list moves.
     bool hasScrollBar = false;
+    /// The picture that the bar is drawn from, if any, and how far in from that edge it stands.
+    std::string scrollBarSheet;
+    double scrollBarInset = 0;
+    /// The bar stays in view while the list rests, from its first movement or `scrollTo` on.
+    bool keepsScrollBar = false;
 };
 
 /// A vertical list that follows the finger, glides on after a throw and springs back from its ends.
@@ -64,7 +68,6 @@ private:
     bool isOverscrolled() const { return offset() < 0 || offset() > limit_; }
     void reportLimit();
     void setOffset(double offset);
-    void showScrollBar();
     void report(ScrollEvent event) const;
 
     struct Grip {
@@ -74,7 +77,7 @@ private:
 
     ScrollOptions options_;
     Group& content_;
-    Shape* scrollBar_ = nullptr;
+    ScrollBar* scrollBar_ = nullptr;
     std::optional<double> contentHeight_;
     /// `maxOffset` as measured when the current movement began.
     double limit_ = 0;

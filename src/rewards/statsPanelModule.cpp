@@ -1,0 +1,105 @@
+#include "rewards/statsPanelModule.h"
+
+#include "rewards/frequentFlyerStatusPanel.h"
+#include "rewards/miles.h"
+#include "rewards/travels.h"
+#include "state/text.h"
+#include "ui/buttons.h"
+#include "ui/effects.h"
+#include "ui/game.h"
+
+namespace roamly::rewards {
+namespace {
+
+using state::addCommas;
+
+constexpr Point emblemCentre{0, -188};
+constexpr double figuresLeft = -215;
+
+/// Unlike the status bar's claim this is always one hint, and the count starts afresh. The saved
+/// record decides, so a second panel cannot pay the same hint again. Returns the new count.
+int claimOneHint(Game& game)
+{
+    GameData gameData = game.records.load();
+    int& milesToNextHint = gameData.settings.milesToNextHint;
+    if (milesToNextHint > 0)
+        return milesToNextHint;
+
+    game.hints.add(1);
+    game.hints.save();
+    milesToNextHint = state::milesForFreeHint;
+    game.records.save(gameData);
+    game.records.updateBackup(
+        [&](state::BackupData& backup) { backup.milesToNextHint = milesToNextHint; });
+    return milesToNextHint;
+}
+
+} // namespace
+
+StatsPanel::StatsPanel(Group& parent, Game& game)
+    : SlidingPanel(parent, game, "gfx/panels/fullScreenPanel.png")
+{
+    GameData gameData = game.records.load();
+    const TierStanding standing = checkTier(gameData.settings, game.journey);
+    game.records.save(gameData);
+
+    addImage(*this, "gfx/panels/statsPanelLabel.png", {450, 891}, {-2, -33});
+    ui::addCloseButton(*this, ui::once([this] { leave(); }));
+    addEmblem(standing.tier);
+
+    const PlacesVisited places = placesVisited(gameData, game.journey);
+    const state::GameSettings& settings = gameData.settings;
+    addFigure(std::to_string(places.cities), 28);
+    addFigure(std::to_string(places.countries), 111);
+    addFigure(std::to_string(places.continents), 193);
+    addFigure(addCommas(settings.milesEarned), 272);
+    addFigure(standing.milesToNextTier ? addCommas(*standing.milesToNextTier) : "Top Tier Reached",
+              354);
+    hintFigure_ = &addFigure(addCommas(std::max(settings.milesToNextHint, 0)), 436);
+
+    if (settings.milesToNextHint <= 0)
+        addClaimControls();
+    open();
+}
+
+void StatsPanel::addEmblem(int tier)
+{
+    addImage(*this, "gfx/panels/blueCircle.png", {297, 297}, emblemCentre);
+    addImage(*this, "gfx/misc/ringOfStars.png", {248, 245}, emblemCentre);
+    addImage(*this, tierBadgeArt(tier), {496, 216}, emblemCentre);
+}
+
+Text& StatsPanel::addFigure(std::string_view figure, double y)
+{
+    Text& text = addText(*this, figure, {figuresLeft, y}, ui::bold(48));
+    text.anchor = anchors::left;
+    return text;
+}
+
+void StatsPanel::addClaimControls()
+{
+    engine::EmitterParams params = ui::emitterParams(game_);
+    params.duration = -1;
+    params.sourcePositionVariancex = 90;
+    claimSparkle_ = &addEmitter(*this, std::move(params), {148, 380});
+    claimButton_ = &ui::addButton(*this, {"gfx/btn/claimHintButton.png", {182, 91}, {148, 415}},
+                                  [this] { claim(); });
+}
+
+void StatsPanel::claim()
+{
+    hintFigure_->setText(addCommas(claimOneHint(game_)));
+    claimButton_->isEnabled = false;
+    claimButton_->animate(250ms).fadeTo(0);
+    claimSparkle_->stop();
+    game_.play(ui::Sound::fairyChimes, ui::onTouchChannel);
+}
+
+void StatsPanel::leave()
+{
+    close();
+    if (game_.currentScene() != ui::SceneName::startScene)
+        game_.goTo(ui::SceneName::startScene);
+}
+
+} // namespace roamly::rewards
