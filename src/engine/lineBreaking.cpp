@@ -89,6 +89,8 @@ std::string printable(std::string_view bytes)
 
 std::vector<std::string> breakLines(std::string_view text, const Fits& fits)
 {
+    if (text.ends_with('\n'))
+        text.remove_suffix(1);
     std::vector<std::string> lines;
     for (std::size_t start = 0; start <= text.size();) {
         const std::size_t end = std::min(text.find('\n', start), text.size());

@@ -13,7 +13,8 @@ namespace roamly::engine {
 std::string printable(std::string_view bytes);
 
 /// Breaks printable text at its line feeds and, where `fits` refuses a line, at blanks. A word
-/// that does not fit on a line of its own is broken between characters.
+/// that does not fit on a line of its own is broken between characters. A line feed at the very end
+/// closes the last line and starts no other.
 std::vector<std::string> breakLines(std::string_view text,
                                     const std::function<bool(std::string_view)>& fits);
 

@@ -1,6 +1,6 @@
+#include "engine/text.h"
 #include "engine/lineBreaking.h"
 #include "engine/testStage.h"
-#include "engine/text.h"
 
 namespace roamly::engine {
 namespace {
@@ -11,6 +11,7 @@ TEST(LineBreaking, BreaksAtBlanksThenBetweenCharacters)
         {"", {""}},
         {"ab cd  efg", {"ab cd", "efg"}},
         {" ab\n\ncd", {" ab", "", "cd"}},
+        {"ab\ncd\n", {"ab", "cd"}},
         {"a bcdefgh", {"a", "bcdef", "gh"}},
         {"ééé", {"éé", "é"}},
     };

@@ -7,7 +7,6 @@ namespace {
 
 constexpr const char* arrowArt = "gfx/btn/downButton.png";
 constexpr Size arrowSize{43, 44};
-constexpr double arrowX = 232;
 /// Clear of the top bar, which a list may run up to on a phone.
 constexpr double upArrowY = -442;
 constexpr Milliseconds revealTimePerEntry = 75ms;
@@ -25,7 +24,7 @@ void revealList(engine::ScrollView& list, std::size_t entries)
     list.scrollTo(0, revealTimePerEntry * entries);
 }
 
-ScrollCues::ScrollCues(Group& parent, const Rect& window)
+ScrollCues::ScrollCues(Group& parent, const Rect& window, double arrowX)
     : Group(parent), upButton(addImage(*this, arrowArt, arrowSize, {arrowX, upArrowY})),
       downButton(addImage(*this, arrowArt, arrowSize, {arrowX, window.bottom() - 34})),
       scrollForClues(

@@ -17,8 +17,11 @@ void revealList(engine::ScrollView& list, std::size_t entries);
 
 class ScrollCues : public Group {
 public:
+    /// As far from a list's text as a tall phone allows.
+    static constexpr double farRight = 243;
+
     /// They start hidden, and never take a touch.
-    ScrollCues(Group& parent, const Rect& window);
+    ScrollCues(Group& parent, const Rect& window, double arrowX = farRight);
 
     /// Answers to the player's handling of a list that is long enough to scroll.
     void follow(engine::ScrollEvent event);

@@ -9,6 +9,7 @@ constexpr double columnWidth = 270;
 constexpr double firstRowY = 75;
 constexpr double rowPitch = 53;
 constexpr double scrollingPerRow = 62;
+constexpr double arrowX = 232;
 constexpr std::size_t wordsInView = 6;
 
 } // namespace
@@ -22,7 +23,7 @@ WordListPanel::WordListPanel(Group& parent, const PanelSetting& setting) : Panel
     revealList(puzzleClueDisplayScroll, words_.size());
     countWithStars(StarStyle::shrinks);
 
-    cues_ = &add<ScrollCues>(window);
+    cues_ = &add<ScrollCues>(window, arrowX);
     if (words_.size() > wordsInView)
         cues_->downButton.alpha = cues_->scrollForClues.alpha = 1;
     if (words_.size() > shortList)
