@@ -44,10 +44,31 @@ struct StarRing {
     double turn;
     Milliseconds delay;
     Milliseconds flightTime;
+    /// Half of it lies before the landing.
+    Milliseconds fadeTime;
 };
 
-constexpr StarRing starRings[] = {{25, 0, 0, 100ms, 600ms}, {15, 20, 0.5, 200ms, 500ms}};
-constexpr Milliseconds starBurstTime = 700ms;
+using StarRings = std::array<StarRing, 2>;
+
+constexpr StarRings briskRings{{{25, 0, 0, 100ms, 600ms, 0ms}, {15, 20, 0.5, 200ms, 500ms, 0ms}}};
+constexpr StarRings gentleRings{
+    {{25, 0, 0, 100ms, 800ms, 200ms}, {15, 20, 0.5, 200ms, 800ms, 200ms}}};
+
+void scatterStars(Group& parent, const StarRings& rings, int count, double radius, Point centre)
+{
+    for (const StarRing& ring : rings) {
+        auto& stars = parent.add<Group>(centre);
+        for (int i = 0; i < count; ++i) {
+            const auto heading = engine::Transform::rotation((i + ring.turn) * 360 / count);
+            addImage(stars, starArt, {ring.starSize, ring.starSize})
+                .animate(ring.flightTime)
+                .delayed(ring.delay)
+                .moveTo(heading({radius + ring.extraRadius, 0}));
+        }
+        const Milliseconds landing = ring.delay + ring.flightTime;
+        stars.animate(ring.fadeTime).delayed(landing - ring.fadeTime / 2).fadeTo(0).thenRemove();
+    }
+}
 
 } // namespace
 
@@ -70,17 +91,12 @@ engine::Transition swell(Box& picture, const Swell& how)
 
 void starBurst(Group& parent, int count, double radius, Point centre)
 {
-    auto& burst = parent.add<Group>(centre);
-    for (const StarRing& ring : starRings) {
-        for (int i = 0; i < count; ++i) {
-            const auto heading = engine::Transform::rotation((i + ring.turn) * 360 / count);
-            addImage(burst, starArt, {ring.starSize, ring.starSize})
-                .animate(ring.flightTime)
-                .delayed(ring.delay)
-                .moveTo(heading({radius + ring.extraRadius, 0}));
-        }
-    }
-    burst.after(starBurstTime, [&burst] { burst.remove(); });
+    scatterStars(parent, briskRings, count, radius, centre);
+}
+
+void gentleStarBurst(Group& parent, int count, double radius, Point centre)
+{
+    scatterStars(parent, gentleRings, count, radius, centre);
 }
 
 } // namespace roamly::ui

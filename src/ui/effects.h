@@ -40,5 +40,7 @@ engine::Transition swell(Box& picture, const Swell& how);
 
 /// Two rings of stars that fly out from a point and vanish. The sound is the caller's.
 void starBurst(Group& parent, int count, double radius, Point centre);
+/// The same, but slower, and the stars fade as they land.
+void gentleStarBurst(Group& parent, int count, double radius, Point centre);
 
 } // namespace roamly::ui

@@ -1,5 +1,6 @@
 #include "rewards/completion/completionPanel.h"
 
+#include "ads/adShowModule.h"
 #include "ui/effects.h"
 #include "ui/game.h"
 #include "ui/touchBlocker.h"
@@ -53,6 +54,17 @@ Image& CompletionPanel::popMilesBadge(Point centre)
     Image& badge = addImage(*this, "gfx/panels/fiveHundredMiles.png", {1, 1}, centre);
     ui::swell(badge, {{290, 290}, {248, 248}});
     return badge;
+}
+
+void CompletionPanel::leaveThroughAd(ads::NextAction next, ui::SceneName scene,
+                                     ui::Click closeClick)
+{
+    Button& close = ui::addCloseButton(*this, {});
+    ui::actAsButton(
+        close, [this, scene] { game_.goTo(scene); }, closeClick);
+    close.alpha = 0;
+    close.animate(200ms).delayed(5000ms).fadeTo(1);
+    ads::showAd(game_, ads::AdKind::levelCompleted, next);
 }
 
 } // namespace roamly::rewards

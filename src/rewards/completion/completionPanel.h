@@ -3,6 +3,9 @@
 // It stays until the puzzle screen is left.
 #pragma once
 
+#include "ads/adKind.h"
+#include "ui/buttons.h"
+#include "ui/sceneName.h"
 #include "ui/slidingPanel.h"
 
 namespace roamly::rewards {
@@ -30,6 +33,9 @@ protected:
     void popTime(Text& time, double peakSize, double restSize);
     /// The 500-miles badge, popping up in a burst of stars and a fanfare.
     Image& popMilesBadge(Point centre);
+
+    /// Plays an interstitial. Should it never hand back, a close button leads on to `scene`.
+    void leaveThroughAd(ads::NextAction next, ui::SceneName scene, ui::Click closeClick);
 };
 
 } // namespace roamly::rewards

@@ -1,0 +1,39 @@
+#include "rewards/completion/congratulationsPanelModule8.h"
+
+#include "ads/adShowModule.h"
+#include "rewards/completion/finalPanelModule.h"
+#include "ui/game.h"
+
+namespace roamly::rewards {
+
+ReplayPanel::ReplayPanel(Group& parent, Game& game, int seconds, const GameData& gameData)
+    : CompletionPanel(parent, game, plainWait)
+{
+    addSheet(8).size = {769, 1060};
+    time_ = &addTimeText(seconds, {28, 268}, ui::bold(90, ui::colors::navy, 300));
+    after(6000ms, [this, maxPuzzles = gameData.maxPuzzles] { goOnward(maxPuzzles); });
+}
+
+void ReplayPanel::runShow()
+{
+    popTime(*time_, 100, 90);
+}
+
+void ReplayPanel::goOnward(int maxPuzzles)
+{
+    state::SceneVariables& variables = game_.variables;
+    if (variables.puzzleFileTypeGlobal != PuzzleKind::regular)
+        return game_.goHome(state::CameFrom::daily);
+    if (variables.puzzleFileNumberGlobal >= maxPuzzles) {
+        add<FinalPanel>(game_);
+        return;
+    }
+
+    ++variables.puzzleFileNumberGlobal;
+    if (variables.noAdsGlobal)
+        game_.goTo(ui::SceneName::reset);
+    else
+        ads::showAd(game_, ads::AdKind::levelCompleted, ads::NextAction::newLevel);
+}
+
+} // namespace roamly::rewards
