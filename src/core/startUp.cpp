@@ -1,5 +1,7 @@
 #include "core/startUp.h"
 
+#include "ads/adAvailabilityModule.h"
+#include "ads/specialAlertModule.h"
 #include "core/sceneCatalog.h"
 
 #include <fmt/core.h>
@@ -76,6 +78,8 @@ std::unique_ptr<Game> startUp(const platform::Platform& platform, state::BuildSe
 {
     auto game = std::make_unique<Game>(platform, std::move(build), seed, addScene);
     readDevice(*game);
+    game->module<ads::AdRecord>().createArray();
+    ads::downloadAdOrder(*game);
     ui::setUpAudio(platform.audio);
 
     const state::PreparedRecord record = prepareRecord(*game);

@@ -3,6 +3,7 @@
 
 namespace roamly::platform {
 
+class AdSdk;
 class Analytics;
 class Audio;
 class Canvas;
@@ -21,6 +22,7 @@ struct Platform {
     Downloads& downloads;
     NativeServices& native;
     Analytics& analytics;
+    AdSdk& adSdk;
 };
 
 } // namespace roamly::platform

@@ -43,9 +43,9 @@ bool carriesAdNetwork(Store store, std::string_view network)
     return !network.empty() && std::ranges::count(factsOf(store).adNetworks, network) > 0;
 }
 
-std::string BuildSettings::serverUrl(std::string_view path) const
+std::string BuildSettings::serverUrl(std::string_view path, std::string_view scheme) const
 {
-    return serverHost.empty() ? std::string() : fmt::format("https://{}{}", serverHost, path);
+    return serverHost.empty() ? std::string() : fmt::format("{}://{}{}", scheme, serverHost, path);
 }
 
 const std::string& BuildSettings::analyticsApiKey() const

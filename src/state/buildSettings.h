@@ -57,11 +57,12 @@ struct BuildSettings {
     std::string packageName;
     AccessCodes accessCodes;
     AnalyticsKeys analyticsKeys;
-    /// The ad networks' ids and secrets, under names such as "admob.appId". Never logged.
+    /// The ad networks' ids and secrets, under names such as "unity.gameId", or
+    /// "unity.google.gameId" where one store's differs. Never logged.
     std::map<std::string, std::string> adCredentials;
 
-    /// The HTTPS address of a path ("/dailypuzzles/...") on the server; empty without a server.
-    std::string serverUrl(std::string_view path) const;
+    /// The address of a path ("/dailypuzzles/...") on the server; empty without a server.
+    std::string serverUrl(std::string_view path, std::string_view scheme = "https") const;
     const std::string& analyticsApiKey() const;
     /// The game's identifier in this build's store.
     const std::string& appId() const;

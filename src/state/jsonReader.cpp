@@ -16,6 +16,15 @@ bool isEmptyTable(const nlohmann::json* json)
     return json && json->is_structured() && json->empty();
 }
 
+bool nestsWithin(const nlohmann::json& json, int depth)
+{
+    if (!json.is_structured())
+        return true;
+    return depth > 0 && std::all_of(json.begin(), json.end(), [depth](const auto& inner) {
+               return nestsWithin(inner, depth - 1);
+           });
+}
+
 } // namespace
 
 // The library parses and frees without recursion, and nothing here copies, so no depth of nesting
@@ -121,6 +130,14 @@ std::int64_t JsonValue::clamped(std::int64_t low, std::int64_t high) const
     if (value <= static_cast<double>(low))
         return low;
     return value >= static_cast<double>(high) ? high : static_cast<std::int64_t>(value);
+}
+
+std::string JsonValue::toJson() const
+{
+    // Writing, unlike parsing, recurses.
+    constexpr int maxDepth = 32;
+    expect(isPresent() && nestsWithin(*json_, maxDepth), "of a sane depth");
+    return json_->dump();
 }
 
 void JsonValue::refuse(std::string_view complaint) const

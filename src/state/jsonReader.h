@@ -46,6 +46,8 @@ public:
     int integer(int low, int high) const;
     /// Any number, rounded down and brought into the range.
     std::int64_t clamped(std::int64_t low, std::int64_t high) const;
+    /// Any value that is not absurdly nested, as JSON text.
+    std::string toJson() const;
 
     /// A list, each entry read by `read`.
     template <class Read>

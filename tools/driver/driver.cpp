@@ -46,6 +46,7 @@ Driver::Driver(const DriverOptions& options)
         .downloads = downloads_,
         .native = services_,
         .analytics = analytics_,
+        .adSdk = options.adSdk ? *options.adSdk : emptyAdSdk_,
     };
     game_ = core::startUp(device, options.build, options.seed);
 }

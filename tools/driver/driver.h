@@ -6,6 +6,7 @@
 #include "engine/survey.h"
 #include "platform/desktop/curlDownloads.h"
 #include "platform/desktop/diskFiles.h"
+#include "platform/desktop/emptyAdSdk.h"
 #include "platform/desktop/offscreenCanvas.h"
 #include "ui/game.h"
 
@@ -21,6 +22,8 @@ struct DriverOptions : core::LaunchOptions {
     /// Drops the game's console lines.
     bool isQuiet = false;
     platform::desktop::DownloadLimits downloadLimits;
+    /// Stands in for the desktop's ad networks, which never have an ad. It must outlive the run.
+    platform::AdSdk* adSdk = nullptr;
 };
 
 /// The moment of a local time written YYYY-MM-DDTHH:MM:SS.
@@ -65,6 +68,7 @@ private:
     NotingAudio audio_;
     NotingServices services_;
     NotingAnalytics analytics_;
+    platform::desktop::EmptyAdSdk emptyAdSdk_;
     std::unique_ptr<Game> game_;
 };
 

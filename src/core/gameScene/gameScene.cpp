@@ -1,5 +1,6 @@
 #include "core/gameScene/gameScene.h"
 
+#include "ads/adUpdaterModule.h"
 #include "core/gameScene/greetings.h"
 #include "core/gameScene/topBar.h"
 #include "ui/backdrop.h"
@@ -9,6 +10,13 @@
 namespace roamly::core {
 
 using ui::SceneName;
+
+namespace {
+
+/// The ad networks are left alone until the puzzle has settled in.
+constexpr Milliseconds adRefreshDelay = 3s;
+
+} // namespace
 
 GameScene::GameScene(Group& parent, Visit visit)
     : Scene(parent), game_(visit.game), visit_(std::move(visit)), layers_{*this},
@@ -30,6 +38,7 @@ GameScene::GameScene(Group& parent, Visit visit)
     screen_.hintButton.onPressed = [this] { hints_.press(); };
     screen_.clock.onTick = [this] { screen_.hintButton.countIdleSecond(); };
 
+    after(adRefreshDelay, [this] { ads::updateAds(game_); });
     if (!judge_.isSolved())
         greetPlayer(screen_, interruptions_);
 }

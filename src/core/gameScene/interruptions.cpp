@@ -1,6 +1,7 @@
 #include "core/gameScene/interruptions.h"
 
 #include "rewards/notices/alertsModule.h"
+#include "screens/storePanelModule.h"
 #include "ui/game.h"
 
 namespace roamly::core {
@@ -21,7 +22,7 @@ Group& Interruptions::pauseForPanel(Milliseconds overlayDelay)
 
 void Interruptions::openStore()
 {
-    pauseForPanel();
+    pauseForPanel().add<screens::StorePanel>(screen_.game, screen_.visit.gameData);
 }
 
 void Interruptions::openHelp()

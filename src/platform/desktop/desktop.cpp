@@ -1,6 +1,7 @@
 #include "platform/desktop/desktop.h"
 
 #include "platform/desktop/curlDownloads.h"
+#include "platform/desktop/emptyAdSdk.h"
 #include "platform/desktop/eventLoop.h"
 #include "platform/desktop/silentAnalytics.h"
 #include "platform/desktop/stderrConsole.h"
@@ -21,6 +22,7 @@ struct Desktop::Devices {
     StderrConsole console;
     SystemClock clock;
     SilentAnalytics analytics;
+    EmptyAdSdk adSdk;
     DiskFiles files;
     Window window;
     CurlDownloads downloads;
@@ -46,7 +48,8 @@ Platform Desktop::platform()
             .console = devices_->console,
             .downloads = devices_->downloads,
             .native = devices_->services,
-            .analytics = devices_->analytics};
+            .analytics = devices_->analytics,
+            .adSdk = devices_->adSdk};
 }
 
 int Desktop::run(Application& application)

@@ -1,0 +1,118 @@
+#include "ads/adModuleOurs.h"
+
+#include "ads/adAvailabilityModule.h"
+#include "ads/adOrderDocument.h"
+#include "ads/houseAd.h"
+#include "ui/game.h"
+
+#include <algorithm>
+#include <cassert>
+#include <fmt/core.h>
+
+namespace roamly::ads {
+namespace {
+
+using state::Store;
+
+struct SiblingApp {
+    std::string_view key;
+    std::string_view apple;
+    std::string_view urlScheme;
+    std::string_view google;
+    std::string_view amazon;
+
+    std::string idIn(Store store) const
+    {
+        if (store == Store::apple)
+            return std::string(apple);
+        return std::string(store == Store::amazon ? amazon : google);
+    }
+};
+
+constexpr std::array<SiblingApp, 6> siblingApps{{
+    {"brm", "0000000001", "bramblet", "example.brannic.bramblet", "example.brannic.bramblet.amz"},
+    {"brmx", "0000000002", "brambletmax", "example.brannic.brambletmax",
+     "example.brannic.brambletmax.amz"},
+    {"snk", "0000000003", "snarkle", "example.brannic.snarkle", "example.brannic.snarkle.amz"},
+    {"zbt", "0000000004", "zibbeta", "example.brannic.zibbeta", "example.brannic.zibbeta.amz"},
+    {"skg", "0000000005", "skygloam", "example.brannic.skygloam", "example.brannic.skygloam.amz"},
+    {"qngl", "0000000006", "quangleo", "example.brannic.quangleo", "example.brannic.quangleo.amz"},
+}};
+
+constexpr std::array<std::string_view, 5> houseAdCandidates{"qngl", "skg", "snk", "brmx", "brm"};
+
+const SiblingApp& siblingApp(std::string_view key)
+{
+    const auto* app = std::ranges::find(siblingApps, key, &SiblingApp::key);
+    assert(app != siblingApps.end());
+    return *app;
+}
+
+void copyHideGlimmer(Game& game)
+{
+    const auto document = game.platform.files.read(adOrderFile());
+    if (const auto value = hideGlimmerOf(document.value_or("")))
+        game.module<AdRecord>().update([&](AdData& data) { data.hideGlimmer = value; });
+}
+
+/// The house ad that is up, if any.
+struct Showing {
+    explicit Showing(Game& /*game*/) {}
+
+    Ref<HouseAd> ad;
+};
+
+} // namespace
+
+std::optional<std::string_view> decideWhichAdToPlay(Game& game)
+{
+    if (game.variables.appStoreGlobal == Store::none)
+        copyHideGlimmer(game);
+
+    std::vector<std::string_view> missing;
+    for (const std::string_view key : houseAdCandidates) {
+        if (!checkIfAppInstalled(game, key))
+            missing.push_back(key);
+    }
+    return missing.empty() ? std::nullopt : std::optional(game.random.pick(missing));
+}
+
+bool checkIfAppInstalled(const Game& game, std::string_view key)
+{
+    const Store store = game.variables.appStoreGlobal;
+    if (store == Store::none)
+        return false;
+    const SiblingApp& app = siblingApp(key);
+    return game.platform.native.isAppInstalled(
+        store == Store::apple ? fmt::format("{}://", app.urlScheme) : app.idIn(store));
+}
+
+void gotoAppStore(Game& game, std::string_view key)
+{
+    const SiblingApp& app = siblingApp(key);
+    const platform::StorePage page{
+        .appId = app.idIn(game.variables.appStoreGlobal),
+        .webAddress = fmt::format("{}/more/{}", game.build.webAddress, app.urlScheme),
+    };
+    if (!game.platform.native.showStorePage(page))
+        game.showAlert({"Unable to Connect", "The app store could not be reached at this time. "
+                                             "Please check your internet connection and try again "
+                                             "later."});
+}
+
+void openMerchandisePage(Game& game)
+{
+    game.platform.native.openUrl(game.build.merchandiseAddress);
+}
+
+void playAd(Game& game, NextAction nextAction)
+{
+    const std::string_view key = decideWhichAdToPlay(game).value_or(mugShop);
+    game.logEvent(fmt::format("adShown_{}", key));
+
+    Ref<HouseAd>& ad = game.module<Showing>().ad;
+    ad.remove();
+    ad = game.stage().overlay().add<HouseAd>(game, key, nextAction);
+}
+
+} // namespace roamly::ads

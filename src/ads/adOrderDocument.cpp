@@ -1,0 +1,57 @@
+#include "ads/adOrderDocument.h"
+
+#include "state/jsonReader.h"
+
+namespace roamly::ads {
+namespace {
+
+using state::JsonValue;
+
+Turns readTurns(JsonValue list)
+{
+    Turns turns;
+    for (const JsonValue entry : list.entries()) {
+        if (auto key = entry.ifUsable(&JsonValue::text))
+            turns.push_back(std::move(*key));
+    }
+    return turns;
+}
+
+Flags readSwitches(JsonValue object)
+{
+    Flags switches;
+    for (const JsonValue member : object.members())
+        switches.emplace(member.name(), member.isPresent() && member.boolean());
+    return switches;
+}
+
+} // namespace
+
+platform::FilePath adOrderFile()
+{
+    return {"adOrder.json", platform::Directory::temporary};
+}
+
+state::Checked<AdOrder> parseAdOrder(std::string_view text)
+{
+    if (!text.starts_with('{'))
+        return state::Refusal("the document is not an object");
+    return state::readJson(text, [](JsonValue root) {
+        AdOrder order;
+        order.interstitialOrder = readTurns(root["interstitialOrder"]);
+        order.rewardOrder = root["rewardOrder"].ifPresent(readTurns).value_or(Turns{});
+        order.adProviders = root["adProviders"].ifPresent(readSwitches).value_or(Flags{});
+        return order;
+    });
+}
+
+std::optional<std::string> hideGlimmerOf(std::string_view text)
+{
+    const auto copy = state::readJson(text, [](JsonValue root) {
+        const JsonValue value = root["hideGlimmer"];
+        return value.isSet() ? std::optional(value.toJson()) : std::nullopt;
+    });
+    return copy ? *copy : std::nullopt;
+}
+
+} // namespace roamly::ads

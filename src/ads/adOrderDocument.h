@@ -1,0 +1,19 @@
+// The ad order as the maker's server sends it.
+#pragma once
+
+#include "ads/adData.h"
+#include "state/checked.h"
+
+namespace roamly::ads {
+
+/// Where the last order is kept. It outlives the run, for a start without a network.
+platform::FilePath adOrderFile();
+
+/// Accepts an object that begins at the very first byte, has an `interstitialOrder`, and whose
+/// keys have the right types.
+state::Checked<AdOrder> parseAdOrder(std::string_view text);
+
+/// The JSON text of the document's `hideGlimmer`, when it is present and not false.
+std::optional<std::string> hideGlimmerOf(std::string_view text);
+
+} // namespace roamly::ads
