@@ -1,5 +1,6 @@
 #include "screens/home/dailyGamesPanel.h"
 
+#include "ads/funPackShowModule.h"
 #include "ui/buttons.h"
 #include "ui/game.h"
 
@@ -57,6 +58,26 @@ void DailyGamesPanel::checkDownloads()
 {
     gameData_ = game_.records.load();
     today_ = game_.today();
+    ads::downloadDailyGame(game_, *this, [this](ads::DownloadPhase phase) { follow(phase); });
+}
+
+void DailyGamesPanel::follow(ads::DownloadPhase phase)
+{
+    using enum ads::DownloadPhase;
+    switch (phase) {
+    case downloadingDaily:
+        return setStatus(PuzzleKind::daily, DownloadStatus::downloading);
+    case downloadingSponsored:
+        return setStatus(PuzzleKind::sponsored, DownloadStatus::downloading);
+    case readyToPlayFree:
+        return setStatus(PuzzleKind::daily, DownloadStatus::ready);
+    case readyToPlaySponsored:
+        return setStatus(PuzzleKind::sponsored, DownloadStatus::ready);
+    case mechanicalDifficultiesDaily:
+        return setStatus(PuzzleKind::daily, DownloadStatus::failed);
+    case mechanicalDifficultiesSponsored:
+        return setStatus(PuzzleKind::sponsored, DownloadStatus::failed);
+    }
 }
 
 void DailyGamesPanel::printSheet()
@@ -133,6 +154,7 @@ void DailyGamesPanel::choose(PuzzleKind kind)
         break;
     case DailyStep::playAfterSponsorsAd:
         game_.variables.puzzleFileNumberGlobal = puzzleOf(kind).number;
+        ads::playRewardAd(game_);
         break;
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ads/downloadDailyGameModule.h"
 #include "screens/home/dailyRules.h"
 #include "ui/slidingPanel.h"
 
@@ -28,6 +29,7 @@ private:
     void printSheet();
     Offer& offerOf(PuzzleKind kind) { return kind == PuzzleKind::daily ? daily_ : funPack_; }
     bool isWaiting(PuzzleKind kind);
+    void follow(ads::DownloadPhase phase);
     void setStatus(PuzzleKind kind, DownloadStatus status);
     void announce(PuzzleKind kind);
     void choose(PuzzleKind kind);

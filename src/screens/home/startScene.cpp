@@ -1,7 +1,10 @@
 #include "screens/home/startScene.h"
 
+#include "ads/adUpdaterModule.h"
+#include "ads/specialAlertModule.h"
 #include "screens/home/dailyGamesPanel.h"
 #include "screens/home/pulsingBadge.h"
+#include "screens/storePanelModule.h"
 #include "ui/backdrop.h"
 #include "ui/game.h"
 #include "ui/touchBlocker.h"
@@ -95,6 +98,8 @@ void StartScene::announceNewVersion()
     game_.trace("New *Version*!");
     gameData_ = game_.records.update(
         [](GameData& saved) { saved.currentVersion = state::currentVersionGlobal; });
+    Group& page = ads::newVersionAlert(*this, game_, state::currentVersionGlobal);
+    page.after(200ms, [&page] { page.toFront(); });
 }
 
 void StartScene::hear(SystemEvent event)
@@ -110,6 +115,7 @@ void StartScene::press(HomeButton button)
     switch (button) {
     case HomeButton::dailyPuzzles:
         dailyGames_.open();
+        ads::updateAds(game_);
         dailyGames_.checkDownloads();
         break;
     case HomeButton::resumeFlight:
@@ -158,6 +164,8 @@ void StartScene::openStore()
 {
     refreshRecord();
     mustRereadRecord_ = true;
+    layers_.store.add<StorePanel>(game_, gameData_);
+    ads::updateAds(game_);
 }
 
 void StartScene::openSettings()
