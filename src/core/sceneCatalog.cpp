@@ -3,6 +3,7 @@
 #include "core/gameScene/gameScene.h"
 #include "screens/home/startScene.h"
 #include "screens/reset.h"
+#include "screens/tutorial/tutorialScene.h"
 
 namespace roamly::core {
 
@@ -14,6 +15,8 @@ engine::Scene& addScene(Group& parent, Game& game, ui::SceneName name)
         return parent.add<screens::StartScene>(game);
     case gameScene:
         return addGameScene(parent, game);
+    case tutorialScene:
+        return parent.add<screens::TutorialScene>(game);
     case reset:
         return parent.add<screens::Reset>(game);
     default:

@@ -1,0 +1,83 @@
+#include "play/support/player.h"
+
+namespace roamly::play {
+namespace {
+
+using testing::Contains;
+
+TEST(Tutorial, ANewPlayerGivesConsentAndPractisesTheirWayIntoPuzzleOne)
+{
+    Player player;
+    player.options.country = "FR";
+    player.launch();
+    player.wait(2s);
+    player.snap("tutorial1");
+    player.tap("Let's get going!");
+    player.wait(1s);
+    player.snap("consent");
+
+    player.tap("privacyPolicyButton.png");
+    player.wait(1s);
+    player.snap("consentPolicy");
+    player.tap("closeButton.png");
+    player.wait(1s);
+    player.tap("okButton3Grey.png");
+    EXPECT_TRUE(player.record().settings.googleConsent);
+    EXPECT_EQ(player.backup().adTrackingConsent, true);
+    player.tap("okButton3.png");
+    player.wait(1s);
+
+    player.snap("tutorial2");
+    player.drag({-98, -67}, {90, -67});
+    EXPECT_THAT(player.takeEventNames("sound"), Contains("audio/successSound.wav"));
+    player.wait(1s);
+    player.snap("tutorial3");
+    player.drag({-97, -160}, {91, 28});
+    player.wait(1s);
+
+    player.snap("tutorial4");
+    EXPECT_FALSE(player.sees("Hints. Check!"));
+    player.tap("Use Hint (8)");
+    player.tap("Use Hint (7)");
+    player.wait(1s);
+    player.drag({-94, 31}, {0, -63});
+    EXPECT_FALSE(player.sees("tutorialDog.png"));
+    player.drag({-94, 31}, {94, -158});
+    EXPECT_TRUE(player.sees("tutorialDog.png"));
+    player.snap("tutorial4Found");
+
+    player.tap("Hints. Check!");
+    player.tap("Hints. Check!");
+    player.wait(1s);
+    player.snap("tutorial5");
+    player.tap("This is a trip!");
+    player.wait(1s);
+    player.snap("tutorial6");
+    player.tap("To the puzzles!");
+
+    EXPECT_EQ(player.scene(), SceneName::gameScene);
+    EXPECT_EQ(player.game().variables.puzzle(), (PuzzleId{PuzzleKind::regular, 1}));
+    EXPECT_EQ(player.game().hints.get(), 20);
+}
+
+TEST(Tutorial, SkippingStillAsksForConsentButOnlyOnce)
+{
+    Player player;
+    player.options.country = "GB";
+    player.launch();
+    player.wait(2s);
+    player.tap("skipTutorialButton.png");
+    player.wait(1s);
+    player.tap("consentButton.png");
+    player.tap("consentButtonDown.png");
+    player.tap("closeButton.png");
+    EXPECT_EQ(player.scene(), SceneName::gameScene);
+
+    player.launch();
+    EXPECT_FALSE(player.game().variables.obatinConsentGlobal);
+    EXPECT_FALSE(player.record().settings.adTrackingConsent);
+    EXPECT_EQ(player.backup().googleConsent, false);
+}
+
+} // namespace
+} // namespace roamly::play
