@@ -1,8 +1,15 @@
 #include "core/gameScene/completion.h"
 
+#include "rewards/completion/congratulationsPanelModule1.h"
+#include "rewards/completion/congratulationsPanelModule4.h"
+#include "rewards/completion/congratulationsPanelModule5.h"
+#include "rewards/completion/congratulationsPanelModule7.h"
+#include "rewards/completion/congratulationsPanelModule8.h"
 #include "state/progressRules.h"
 #include "ui/game.h"
 #include "ui/touchBlocker.h"
+
+#include <utility>
 
 namespace roamly::core {
 namespace {
@@ -23,9 +30,16 @@ void countInStatistics(const Solve& solve)
     solve.gameData.settings.timeSpentSolvingPuzzles += solve.seconds;
 }
 
+rewards::SolveTimes recordTime(const Solve& solve)
+{
+    return {solve.seconds, solve.visit.progress().recordSolveTime(solve.seconds)};
+}
+
 void completeNewLeg(const Solve& solve)
 {
     countInStatistics(solve);
+    solve.layer.add<rewards::FirstSolvePanel>(solve.game, solve.seconds,
+                                              solve.visit.puzzle.ratePuzzle, solve.gameData);
     solve.gameData.resumePuzzle.puzzleFileNumber = solve.visit.number + 1;
     solve.gameData.highestPuzzleSolved = solve.visit.number;
 }
@@ -33,6 +47,7 @@ void completeNewLeg(const Solve& solve)
 void completeOldLeg(const Solve& solve)
 {
     countInStatistics(solve);
+    solve.layer.add<rewards::ReplayPanel>(solve.game, solve.seconds, solve.gameData);
 }
 
 void completeDaily(const Solve& solve)
@@ -44,18 +59,23 @@ void completeDaily(const Solve& solve)
 void completeFunPack(const Solve& solve)
 {
     countInStatistics(solve);
-    solve.gameData.settings.lastSponsoredPlayed = solve.visit.number;
+    const auto lastPlayed =
+        std::exchange(solve.gameData.settings.lastSponsoredPlayed, solve.visit.number);
+    if (lastPlayed == solve.visit.number)
+        solve.layer.add<rewards::ReplayPanel>(solve.game, solve.seconds, solve.gameData);
+    else
+        solve.layer.add<rewards::FunPackPanel>(solve.game, solve.seconds, solve.gameData);
 }
 
 void completeBonus(const Solve& solve)
 {
     countInStatistics(solve);
-    solve.visit.progress().recordSolveTime(solve.seconds);
+    solve.layer.add<rewards::BonusPanel>(solve.game, recordTime(solve), solve.gameData);
 }
 
 void completeInflight(const Solve& solve)
 {
-    solve.visit.progress().recordSolveTime(solve.seconds);
+    solve.layer.add<rewards::InflightSolvedPanel>(solve.game, recordTime(solve), solve.gameData);
 }
 
 void complete(const Solve& solve)

@@ -1,5 +1,6 @@
 #include "core/gameScene/interruptions.h"
 
+#include "rewards/frequentFlyerStatusPanel.h"
 #include "rewards/notices/alertsModule.h"
 #include "screens/storePanelModule.h"
 #include "ui/game.h"
@@ -56,6 +57,8 @@ void Interruptions::takeOverSavedGains()
 void Interruptions::buildStatusBar()
 {
     statusBar_.remove();
+    statusBar_ = screen_.layers.footer.add<rewards::FrequentFlyerStatusPanel>(
+        screen_.game, [this] { takeClaimedHints(); });
 }
 
 void Interruptions::takeClaimedHints()

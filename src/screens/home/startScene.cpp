@@ -2,6 +2,7 @@
 
 #include "ads/adUpdaterModule.h"
 #include "ads/specialAlertModule.h"
+#include "rewards/completion/finalPanelModule.h"
 #include "screens/home/dailyGamesPanel.h"
 #include "screens/home/pulsingBadge.h"
 #include "screens/storePanelModule.h"
@@ -152,7 +153,7 @@ void StartScene::resumeFlight()
 {
     refreshRecord();
     if (gameData_.isJourneyOver()) {
-        ui::addBlockingImage(layers_.endOfJourney, ui::SlidingPanel::fullPanelArt);
+        layers_.endOfJourney.add<rewards::FinalPanel>(game_);
         return;
     }
     game_.openPuzzle({PuzzleKind::regular, gameData_.resumePuzzle.puzzleFileNumber}, true);

@@ -1,0 +1,109 @@
+// How replays, Fun Packs, bonus puzzles and inflight puzzles end.
+#include "play/support/solver.h"
+
+namespace roamly::play {
+namespace {
+
+class Endings : public testing::Test {
+protected:
+    void finishFunPack() { player.finish({PuzzleKind::sponsored, 1}); }
+
+    void closeHouseAd()
+    {
+        ASSERT_TRUE(player.waitFor("closeButton2.png"));
+        player.wait(500ms);
+        player.tap("closeButton2.png");
+    }
+
+    Solver player;
+};
+
+TEST_F(Endings, AReplayEarnsNothingAndLeadsOnThroughAnInterstitial)
+{
+    player.launchAt(9);
+    player.finish({PuzzleKind::regular, 2});
+    player.wait(1s);
+    player.snap("replay");
+    closeHouseAd();
+    ASSERT_TRUE(player.reachesPuzzle(3));
+
+    player.game().variables.noAdsGlobal = true;
+    player.finish();
+    ASSERT_TRUE(player.reachesPuzzle(4));
+    EXPECT_EQ(player.record().settings.milesEarned, 0);
+    EXPECT_EQ(player.record().resumePuzzle.puzzleFileNumber, 9);
+}
+
+TEST_F(Endings, AReplayOfTheLastPuzzleEndsTheJourneyAgain)
+{
+    player.launchAt(state::regularPuzzleCount + 1);
+    player.finish({PuzzleKind::regular, state::regularPuzzleCount});
+    EXPECT_TRUE(player.waitFor("Puzzle Packs"));
+}
+
+TEST_F(Endings, AFunPackPaysItsMilesOnce)
+{
+    player.launchAt(9, [](GameData& gameData) { gameData.settings.milesToNextHint = 300; });
+    finishFunPack();
+    player.wait(2200ms);
+    player.snap("fun-pack");
+    EXPECT_TRUE(player.sees("fiveHundredMiles.png"));
+    ASSERT_TRUE(player.reaches(SceneName::startScene));
+
+    finishFunPack();
+    EXPECT_TRUE(player.sees("congratulationsPanel8B.png") ||
+                player.sees("congratulationsPanel8A.png"));
+    ASSERT_TRUE(player.reaches(SceneName::startScene));
+    EXPECT_EQ(player.record().settings.milesEarned, 500);
+    EXPECT_EQ(player.record().settings.milesToNextHint, -200);
+    EXPECT_EQ(player.backup().milesEarned, 500);
+}
+
+TEST_F(Endings, AFunPacksNewTierIsSavedBeforeItIsShown)
+{
+    player.launchAt(9, [this](GameData& gameData) {
+        gameData.settings.milesEarned = player.game().journey.tier(2).milage - 500;
+    });
+    finishFunPack();
+    EXPECT_EQ(player.record().settings.frequentFlyerTier, 2);
+    EXPECT_TRUE(player.record().settings.newFFPuzzles);
+
+    player.wait(20s);
+    player.tap("pickAnotherPuzzleButton.png");
+    EXPECT_EQ(player.scene(), SceneName::startScene);
+}
+
+TEST_F(Endings, EveryThirdBonusPuzzleLeadsBackThroughAnInterstitial)
+{
+    player.launchAt(9, [](GameData& gameData) {
+        gameData.settings.frequentFlyerTier = 3;
+        gameData.bonusPuzzle[2].bestTime = 600;
+    });
+    player.finish({PuzzleKind::bonus, 4});
+    EXPECT_FALSE(player.sees("Your best previous time:"));
+    ASSERT_TRUE(player.reaches(SceneName::perkMenu));
+    EXPECT_EQ(player.game().variables.tierNumberGlobal, 3);
+
+    player.finish({PuzzleKind::bonus, 3});
+    player.wait(2s);
+    player.snap("bonus");
+    EXPECT_TRUE(player.sees("10:00")) << "the best before this solve";
+    EXPECT_LT(player.record().bonusPuzzle[2].bestTime, 600);
+    closeHouseAd();
+    EXPECT_TRUE(player.reaches(SceneName::perkMenu));
+}
+
+TEST_F(Endings, AnInflightPuzzleLeadsBackToItsPack)
+{
+    player.launchAt(9, [](GameData& gameData) { gameData.inflightPuzzle[11].bestTime = 125; });
+    player.finish({PuzzleKind::inflight, 12});
+    player.wait(2s);
+    player.snap("inflight");
+    EXPECT_TRUE(player.sees("2:05"));
+    ASSERT_TRUE(player.reaches(SceneName::inflightPuzzleMenu));
+    EXPECT_EQ(player.game().variables.puzzlePackLocationNumber,
+              player.game().journey.determinePuzzlePackLocationNumber(12));
+}
+
+} // namespace
+} // namespace roamly::play
