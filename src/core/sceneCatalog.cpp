@@ -2,6 +2,11 @@
 
 #include "core/gameScene/gameScene.h"
 #include "screens/home/startScene.h"
+#include "screens/magazine/inflightPuzzleMenu.h"
+#include "screens/menus/cityMenu.h"
+#include "screens/menus/perkMenu.h"
+#include "screens/menus/puzzleMenu.h"
+#include "screens/menus/tierMenu.h"
 #include "screens/reset.h"
 #include "screens/tutorial/tutorialScene.h"
 
@@ -19,6 +24,16 @@ engine::Scene& addScene(Group& parent, Game& game, ui::SceneName name)
         return parent.add<screens::TutorialScene>(game);
     case reset:
         return parent.add<screens::Reset>(game);
+    case cityMenu:
+        return parent.add<screens::CityMenu>(game);
+    case puzzleMenu:
+        return parent.add<screens::PuzzleMenu>(game);
+    case tierMenu:
+        return parent.add<screens::TierMenu>(game);
+    case perkMenu:
+        return parent.add<screens::PerkMenu>(game);
+    case inflightPuzzleMenu:
+        return parent.add<screens::InflightPuzzleMenu>(game);
     default:
         break;
     }

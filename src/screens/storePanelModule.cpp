@@ -1,6 +1,7 @@
 #include "screens/storePanelModule.h"
 
 #include "ads/adShowModule.h"
+#include "screens/magazine/inflightPanelModule.h"
 #include "ui/buttons.h"
 #include "ui/game.h"
 
@@ -33,6 +34,7 @@ void StorePanel::addMagazineRow()
         ui::addButton(*this, {ui::menuButtonArt(5), {400, 70}, {0, 315}}, ui::once([this] {
             freeHint_->cancelPlayButtonStatusTimer();
             slideOut().thenRemove();
+            game_.foreground().add<InflightPanel>(game_);
         }));
     addImage(row, "gfx/btn/storeInflightMagazine.png", {301, 34}, {4, 0});
 }

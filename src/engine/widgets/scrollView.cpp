@@ -88,6 +88,8 @@ bool ScrollView::catchGlide()
 
 void ScrollView::turnWheel(double notches)
 {
+    if (onDragEnded)
+        onDragEnded();
     const double target =
         std::clamp(wheelTarget_.value_or(offset()) - notches * unitsPerNotch, 0.0, maxOffset());
     report(ScrollEvent::touched);
@@ -142,6 +144,10 @@ void ScrollView::letGo()
     if (stage().now() - grip_->time > restingTime)
         velocity_ = 0;
     grip_.reset();
+    if (onDragEnded) {
+        onDragEnded();
+        limit_ = maxOffset();
+    }
     motion_ = eachFrame([this](Milliseconds elapsed) { glide(elapsed); });
 }
 

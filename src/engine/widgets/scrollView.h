@@ -56,6 +56,8 @@ public:
     std::function<void(ScrollEvent)> onScroll;
     /// Runs at every change of the offset, whatever caused it.
     Action onOffsetChanged;
+    /// Runs when the finger lifts or the wheel turns. It may lengthen the content.
+    Action onDragEnded;
 
 private:
     bool follow(const Touch& touch);

@@ -5,6 +5,7 @@
 #include "rewards/completion/finalPanelModule.h"
 #include "screens/home/dailyGamesPanel.h"
 #include "screens/home/pulsingBadge.h"
+#include "screens/magazine/inflightPanelModule.h"
 #include "screens/storePanelModule.h"
 #include "ui/backdrop.h"
 #include "ui/game.h"
@@ -159,7 +160,10 @@ void StartScene::resumeFlight()
     game_.openPuzzle({PuzzleKind::regular, gameData_.resumePuzzle.puzzleFileNumber}, true);
 }
 
-void StartScene::openMagazine() {}
+void StartScene::openMagazine()
+{
+    layers_.magazine.add<InflightPanel>(game_);
+}
 
 void StartScene::openStore()
 {

@@ -1,0 +1,86 @@
+#include "screens/magazine/inflightPanelModule.h"
+
+#include "engine/widgets/scrollView.h"
+#include "ui/buttons.h"
+#include "ui/game.h"
+
+#include <fmt/core.h>
+
+namespace roamly::screens {
+namespace {
+
+/// As wide as the card, so that the scroll bar lies on it.
+constexpr Rect listWindow{-256, -108, 512, 565};
+constexpr Size fadeSize{515, 60};
+
+constexpr double firstRowY = 76;
+constexpr double rowPitch = 126;
+constexpr Size rowSize{476, 122};
+
+void addLine(Group& row, std::string_view words, double y, double size)
+{
+    Text& line = addText(row, words, {-218, y}, ui::bold(size));
+    line.anchor = anchors::left;
+    line.shrinkToFit({250, rowSize.height}, 16);
+}
+
+} // namespace
+
+InflightPanel::InflightPanel(Group& parent, Game& game)
+    : SlidingPanel(parent, game, "gfx/panels/fullScreenPanel.png")
+{
+    noteViewing();
+    addList();
+    addImage(*this, "gfx/panels/inflightMagazineLabel.png", {490, 360}, {0, -290});
+    ui::addCloseButton(*this, [this] { close(); });
+    open();
+}
+
+void InflightPanel::noteViewing()
+{
+    GameData gameData = game_.records.load();
+    if (gameData.settings.viewedMagazine)
+        return;
+    gameData.settings.viewedMagazine = true;
+    game_.records.save(gameData);
+}
+
+void InflightPanel::addList()
+{
+    auto& list =
+        add<engine::ScrollView>(engine::ScrollOptions{.window = listWindow,
+                                                      .bottomPadding = 50,
+                                                      .scrollBarSheet = "gfx/misc/scrollBar.png",
+                                                      .keepsScrollBar = true});
+    for (int pack = 1; pack <= game_.journey.packCount(); ++pack)
+        addRow(list.content(), pack);
+    list.scrollTo(0);
+
+    constexpr const char* fadeArt = "gfx/panels/panelFade.png";
+    addImage(*this, fadeArt, fadeSize, {0, listWindow.top});
+    addImage(*this, fadeArt, fadeSize, {0, listWindow.bottom()}).rotation = 180;
+}
+
+void InflightPanel::addRow(Group& list, int pack)
+{
+    const state::MagazinePack& about = game_.journey.pack(pack);
+    Button& row = ui::addButton(list,
+                                {.art = "gfx/btn/inflightMagazineButton.png",
+                                 .size = rowSize,
+                                 .position = {0, firstRowY + (pack - 1) * rowPitch},
+                                 .click = ui::Click::onRelease},
+                                [this, pack] { openPack(pack); });
+    addImage(row, fmt::format("gfx/misc/inflightPicture{}.jpg", pack), {166, 94}, {141, -2});
+    addLine(row, about.destination, -31, 33);
+    addLine(row, fmt::format("{} {} Puzzles", about.packQuantity, about.packType), 3, 22);
+    addLine(row, "In your collection", 31, 17);
+}
+
+void InflightPanel::openPack(int pack)
+{
+    slideOut();
+    game_.variables.puzzlePackLocationNumber = pack;
+    game_.goTo(ui::SceneName::inflightPuzzleMenu);
+}
+
+} // namespace roamly::screens

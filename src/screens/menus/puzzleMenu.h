@@ -1,0 +1,19 @@
+#pragma once
+
+#include "screens/menus/menuScene.h"
+
+namespace roamly::screens {
+
+/// The legs of the route `puzzlePackNumberGlobal`, each named by its stage of the flight.
+class PuzzleMenu : public MenuScene {
+public:
+    PuzzleMenu(Group& parent, Game& game);
+
+private:
+    void dressRow(Button& button, const MenuRow& row) override;
+    void choose(const MenuRow& row) override;
+
+    LockNotice* lockNotice_ = nullptr;
+};
+
+} // namespace roamly::screens
