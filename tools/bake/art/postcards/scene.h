@@ -1,0 +1,16 @@
+// Paints a city's view from its entry in content/art/postcards/scenes/.
+#pragma once
+
+#include "bake/art/postcards/library.h"
+#include "bake/kit/canvas.h"
+
+namespace roamly::bake::postcards {
+
+struct Scene {
+    Canvas picture;
+    Light light;
+};
+
+Scene paintScene(const ContentSection& entry, const Library& library);
+
+} // namespace roamly::bake::postcards
