@@ -14,7 +14,6 @@
 namespace roamly::bake {
 namespace {
 
-constexpr int jpegQuality = 88;
 constexpr int pngCompression = 3;
 
 std::uint32_t average(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d)
@@ -98,7 +97,7 @@ std::string encodePng(const Bitmap& bitmap)
     return file;
 }
 
-std::string encodeJpeg(const Bitmap& bitmap)
+std::string encodeJpeg(const Bitmap& bitmap, int quality)
 {
     jpeg_compress_struct jpeg{};
     jpeg_error_mgr errors{};
@@ -112,7 +111,8 @@ std::string encodeJpeg(const Bitmap& bitmap)
     jpeg.input_components = 4;
     jpeg.in_color_space = JCS_EXT_BGRX;
     jpeg_set_defaults(&jpeg);
-    jpeg_set_quality(&jpeg, jpegQuality, TRUE);
+    jpeg_set_quality(&jpeg, quality, TRUE);
+    jpeg.optimize_coding = TRUE;
     // Full colour resolution: flat poster shapes would otherwise bleed at their edges.
     jpeg.comp_info[0].h_samp_factor = jpeg.comp_info[0].v_samp_factor = 1;
     jpeg_start_compress(&jpeg, TRUE);

@@ -21,7 +21,7 @@ struct Bitmap {
 };
 
 std::string encodePng(const Bitmap& bitmap);
-/// What is transparent turns black.
-std::string encodeJpeg(const Bitmap& bitmap);
+/// What is transparent turns black. The quality runs from 1 to 100.
+std::string encodeJpeg(const Bitmap& bitmap, int quality);
 
 } // namespace roamly::bake

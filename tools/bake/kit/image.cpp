@@ -13,12 +13,15 @@ void addImage(Jobs& jobs, const std::string& name, Size size, Draw draw)
     });
 }
 
-void writeImage(const Output& output, const std::string& name, Size size, const Draw& draw)
+void writeImage(const Output& output, const std::string& name, Size size, const Draw& draw,
+                int jpegQuality)
 {
     Canvas canvas({std::round(size.width), std::round(size.height)}, 2);
     draw(canvas);
     const Bitmap large = Bitmap::of(canvas);
-    const auto encode = name.ends_with(".jpg") ? encodeJpeg : encodePng;
+    const auto encode = [&](const Bitmap& bitmap) {
+        return name.ends_with(".jpg") ? encodeJpeg(bitmap, jpegQuality) : encodePng(bitmap);
+    };
     output.write(withSuffix(name, "_2X"), encode(large));
     output.write(name, encode(large.halved()));
 }

@@ -12,7 +12,8 @@ using Draw = std::function<void(Canvas&)>;
 /// `draw` runs later, so it captures by value.
 void addImage(Jobs& jobs, const std::string& name, Size size, Draw draw);
 /// The same from inside a job.
-void writeImage(const Output& output, const std::string& name, Size size, const Draw& draw);
+void writeImage(const Output& output, const std::string& name, Size size, const Draw& draw,
+                int jpegQuality = 88);
 
 /// "gfx/ok.png" with "Down" is "gfx/okDown.png".
 std::string withSuffix(const std::string& name, std::string_view suffix);

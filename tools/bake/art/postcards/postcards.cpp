@@ -22,6 +22,8 @@ using postcards::sceneSize;
 constexpr Size postcardSize = {620, 428};
 constexpr Size greetingsSize = {600, 322};
 constexpr double margin = 10;
+/// Lower than usual, since the cards are the greater part of all artwork.
+constexpr int jpegQuality = 78;
 
 std::string stemOf(std::string city)
 {
@@ -48,16 +50,19 @@ void paste(Canvas& canvas, const Scene& scene, Point topLeft)
 /// The city's name on the left of the band, a rule, and its country on the right.
 void drawCaption(Canvas& canvas, const Rect& band, const City& city, const Scene& scene)
 {
-    const Color accent = mix(scene.light.sun, palette::gold, 0.45);
+    const Color accent = lighter(palette::gold, 0.5);
     const Rect room = inset(band, 20, 0);
     const double y = band.centre().y + 1;
     canvas.fill(rectangle(band), scene.light.band);
     canvas.fill(rectangle({band.left, band.top, band.width, 2.5}), palette::cream);
 
     const std::string& region = city.country == city.name ? city.continent : city.country;
-    const Rect country = drawText(
-        canvas, region, {room.right(), y},
-        {.font = Font::script, .size = 27, .color = accent, .align = Align::right, .maxWidth = 150});
+    const Rect country = drawText(canvas, region, {room.right(), y},
+                                  {.font = Font::script,
+                                   .size = 27,
+                                   .color = accent,
+                                   .align = Align::right,
+                                   .maxWidth = 150});
     const Rect name = drawText(canvas, capitals(city.name), {room.left, y},
                                {.size = 54,
                                 .color = palette::cream,
@@ -88,7 +93,7 @@ void drawLargeLetters(Canvas& canvas, const std::string& text, Point at, const S
 {
     constexpr int depth = 7;
     const Shape letters = textShape(
-        text, at, {.font = Font::displayHeavy, .size = 80, .tracking = 0.04, .maxWidth = 520});
+        text, at, {.font = Font::displayHeavy, .size = 72, .tracking = 0.04, .maxWidth = 520});
     const Color side = darker(scene.light.band, 0.25);
     canvas.outlined(letters.moved({depth * 0.6, depth}), side, side, 3);
     canvas.outlined(letters.moved({depth * 0.3, depth / 2.0}), side, side, 3);
@@ -98,12 +103,12 @@ void drawLargeLetters(Canvas& canvas, const std::string& text, Point at, const S
 void drawGreetings(Canvas& canvas, const City& city, const Scene& scene)
 {
     const Rect card = canvas.bounds();
-    paste(canvas, scene, {card.left, card.top - margin});
-    drawLargeLetters(canvas, capitals(city.name), {-2, card.bottom() - 54}, scene);
-    canvas.placed({.at = {card.left + 26, card.top + 48}, .rotation = -6}, [&] {
+    paste(canvas, scene, {card.left, card.top});
+    drawLargeLetters(canvas, capitals(city.name), {-2, card.bottom() - 48}, scene);
+    canvas.placed({.at = {card.left + 24, card.bottom() - 92}, .rotation = -4}, [&] {
         drawText(canvas, "Greetings from", {},
                  {.font = Font::script,
-                  .size = 38,
+                  .size = 33,
                   .color = palette::cream,
                   .align = Align::left,
                   .outline = 2.5,
@@ -116,10 +121,12 @@ void drawGreetings(Canvas& canvas, const City& city, const Scene& scene)
 void writeCards(const Output& output, const City& city, const Scene& scene)
 {
     const std::string stem = stemOf(city.name);
-    writeImage(output, "gfx/misc/postCard" + stem + ".jpg", postcardSize,
-               [&](Canvas& canvas) { drawPostcard(canvas, city, scene); });
-    writeImage(output, "gfx/misc/greetingsFrom" + stem + ".jpg", greetingsSize,
-               [&](Canvas& canvas) { drawGreetings(canvas, city, scene); });
+    writeImage(
+        output, "gfx/misc/postCard" + stem + ".jpg", postcardSize,
+        [&](Canvas& canvas) { drawPostcard(canvas, city, scene); }, jpegQuality);
+    writeImage(
+        output, "gfx/misc/greetingsFrom" + stem + ".jpg", greetingsSize,
+        [&](Canvas& canvas) { drawGreetings(canvas, city, scene); }, jpegQuality);
 }
 
 } // namespace
