@@ -48,7 +48,10 @@ protected:
                 .orThrow()
                 .ratePuzzle;
         });
-        solveLeg(puzzle, [](GameData& gameData) { gameData.settings.ratePuzzleOn = true; });
+        player.launchAt(puzzle, [](GameData& gameData) { gameData.settings.ratePuzzleOn = true; });
+        // Keeps the banner about ads away.
+        player.game().variables.noAdsGlobal = true;
+        player.finish({PuzzleKind::regular, puzzle});
         player.wait(5s);
         return puzzle;
     }

@@ -33,8 +33,9 @@ void drawTitleBand(Canvas& canvas)
 /// One of the pair of wings between which the miles are counted.
 Shape counterWing()
 {
-    return path("M124-24H226Q222-10 204-10H124Z") + path("M124-6H206Q202 8 184 8H124Z") +
-           path("M124 12H184Q180 26 162 26H124Z");
+    return path("M146 12Q166 13 186 8Q182 26 160 25Q150 24 146 18Z") +
+           path("M146 -2Q180 -2 208 -12Q204 10 178 11Q156 12 146 9Z") +
+           path("M146 -12Q190 -16 227 -34Q226 -10 194 -5Q166 -1 146 0Z");
 }
 
 void drawMilesField(Canvas& canvas)
@@ -46,6 +47,10 @@ void drawMilesField(Canvas& canvas)
     const Shape wings = (counterWing() + counterWing().mirrored()).moved({0, counterY});
     canvas.outlined(wings, vertical(counterY - 24, counterY + 26, lighter(gold, 0.35), gold),
                     darker(gold, 0.3), 1);
+    for (const double x : {-148.0, 148.0}) {
+        drawEnamel(canvas, circle({x, counterY + 3}, 14), red, gold, 3);
+        canvas.fill(star({x, counterY + 3.5}, 9), cream);
+    }
     drawText(canvas, "You earned", {0, -283}, {.font = Font::script, .size = 28, .color = orange});
     drawCaption(canvas, "FREQUENT FLYER MILES", {0, -168}, 20, blue);
 }

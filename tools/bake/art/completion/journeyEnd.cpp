@@ -20,7 +20,7 @@ void drawLastSunset(Canvas& canvas)
 
 void drawClosingText(Canvas& canvas, std::string_view invitation)
 {
-    drawHeadline(canvas, "You've flown the\nwhole journey!", {0, -122}, 52);
+    drawHeadline(canvas, "You've flown the\nwhole journey!", {0, -134}, 50);
 
     const Rect letter = box(-76, 40, 300, 184);
     canvas.shadow(rectangle(letter, 12), {.blur = 5, .offset = {0, 3}});

@@ -8,7 +8,8 @@ using namespace palette;
 
 Rect cardArea(Variant variant)
 {
-    return strip(variant == Variant::tablet ? -508 : -529, cardBottom);
+    // High enough to hide the top bar.
+    return strip(variant == Variant::tablet ? -512 : -534, cardBottom);
 }
 
 Rect strip(double top, double bottom)
@@ -19,20 +20,12 @@ Rect strip(double top, double bottom)
 void drawTicket(Canvas& canvas, const Rect& area, const std::vector<double>& perforations,
                 const Canvas::Drawing& print)
 {
-    canvas.shadowed({.blur = 14, .offset = {0, 5}}, [&] {
-        Shape notches;
-        for (const double y : perforations)
-            notches += circle({area.left, y}, 11) + circle({area.right(), y}, 11);
-
-        canvas.clipped(rectangle(area, 22), [&] {
-            canvas.fill(cream);
-            print();
-        });
-        canvas.stroke(rectangle(inset(area, 1.5), 21), cream, 3);
-        canvas.erase(notches);
-    });
+    const Shape card = rectangle(area, 22);
+    canvas.shadow(card, {.blur = 14, .offset = {0, 5}});
+    canvas.fill(card, cream);
+    canvas.clipped(rectangle(inset(area, 3), 19), print);
     for (const double y : perforations)
-        drawPerforation(canvas, {area.left + 22, y}, {area.right() - 22, y});
+        drawPerforation(canvas, {area.left + 12, y}, {area.right() - 12, y});
 }
 
 void drawSky(Canvas& canvas, const Rect& area, Color above, Color below, Point sun)

@@ -11,7 +11,7 @@ namespace roamly::bake::completion {
 
 constexpr double cardLeft = -259;
 constexpr double cardWidth = 518;
-constexpr double cardBottom = 411;
+constexpr double cardBottom = 414;
 
 Rect cardArea(Variant variant);
 /// The whole width of the card, from one height to another.

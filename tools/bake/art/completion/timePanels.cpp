@@ -24,7 +24,7 @@ void drawTimeStub(Canvas& canvas, Color haze)
 
 void drawFunPack(Canvas& canvas, Variant variant)
 {
-    const Rect area = cardArea(variant);
+    const Rect area = cardArea(variant).intersection(canvas.bounds());
     drawTicket(canvas, area, {stubTop}, [&] {
         drawSky(canvas, strip(area.top, stubTop), berry, sunset, {-105, -190});
         drawConfetti(canvas, inset(strip(area.top, 20), 16), 44);
@@ -38,12 +38,12 @@ void drawFunPack(Canvas& canvas, Variant variant)
 
 void drawReplay(Canvas& canvas, Variant variant)
 {
-    const Rect area = cardArea(variant);
+    const Rect area = cardArea(variant).intersection(canvas.bounds());
     drawTicket(canvas, area, {stubTop}, [&] {
         drawSky(canvas, strip(area.top, stubTop), darker(teal, 0.15), rgb(0xBDEBDD), {120, -120});
         drawConfetti(canvas, inset(strip(area.top, -300), 16), 14);
-        drawCloud(canvas, {-190, -270}, 150, 1, white.faded(0.85));
-        drawClimbingAirliner(canvas, {-78, -215}, 250);
+        drawCloud(canvas, {-196, -176}, 130, 1, white.faded(0.85));
+        drawClimbingAirliner(canvas, {-112, -232}, 230);
         drawHeadline(canvas, "Smooth\nLanding!", {0, (area.top - 325) / 2}, 74);
         drawPassportStamp(canvas, {-120, -62}, 84, "SOLVED", "ONCE MORE", navy);
         drawBrannic(canvas, {142, 96}, 400, Pose::salute, true);
@@ -108,10 +108,10 @@ void drawMilesBadge(Canvas& canvas)
     canvas.shadow(seal, {.blur = 6, .offset = {0, 3}});
     canvas.outlined(seal, brass, darker(gold, 0.35), 1.5);
     drawEnamel(canvas, circle({}, 108), blue, cream, 4);
-    drawTextOnArc(canvas, "FREQUENT FLYER", {}, 80, {.size = 21, .color = cream, .tracking = 0.1});
-    drawText(canvas, "500", {0, -2},
-             {.font = Font::displayHeavy, .size = 100, .color = white, .outline = 3, .drop = 4});
-    drawRibbon(canvas, box(0, 72, 236, 58), "MILES");
+    drawTextOnArc(canvas, "FREQUENT FLYER", {}, 84, {.size = 18, .color = cream, .tracking = 0.06});
+    drawText(canvas, "500", {0, 3},
+             {.font = Font::displayHeavy, .size = 90, .color = white, .outline = 3, .drop = 4});
+    drawRibbon(canvas, box(0, 76, 236, 58), "MILES");
 }
 
 } // namespace
