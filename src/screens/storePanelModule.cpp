@@ -13,7 +13,7 @@ StorePanel::StorePanel(Group& parent, Game& game, const GameData& gameData)
     : SlidingPanel(parent, game, fullPanelArt)
 {
     addImage(*this, "gfx/panels/storePanelLabel.png", {263, 105}, {-95, -426});
-    addImage(*this, "gfx/panels/storePanelGraphics.png", {460, 520});
+    addImage(*this, "gfx/panels/storePanelGraphics.png", {460, 960});
     balance_ =
         &addText(*this, "", {97, -390}, ui::regular(30, ui::colors::black, 100, Align::left));
     showBalance();
