@@ -1,6 +1,7 @@
 #include "core/gameScene/completion.h"
 
 #include "rewards/completion/congratulationsPanelModule1.h"
+#include "rewards/completion/congratulationsPanelModule3.h"
 #include "rewards/completion/congratulationsPanelModule4.h"
 #include "rewards/completion/congratulationsPanelModule5.h"
 #include "rewards/completion/congratulationsPanelModule7.h"
@@ -54,6 +55,8 @@ void completeDaily(const Solve& solve)
 {
     countInStatistics(solve);
     solve.gameData.settings.lastDailyPlayed = solve.visit.number;
+    solve.layer.add<rewards::DailyPanel>(solve.game, solve.seconds, solve.gameData,
+                                         solve.visit.puzzle.targetTime);
 }
 
 void completeFunPack(const Solve& solve)

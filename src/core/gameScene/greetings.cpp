@@ -3,6 +3,7 @@
 #include "core/gameScene/alertChain.h"
 #include "core/gameScene/planeBanner.h"
 #include "core/hintModule.h"
+#include "rewards/midFlightRewardModule.h"
 #include "rewards/notices/alertsModule.h"
 #include "ui/game.h"
 #include "ui/slidingPanel.h"
@@ -83,6 +84,8 @@ void showAlert(StartUpAlert alert, const PuzzleScreen& screen, Interruptions& in
             [&interruptions] { interruptions.openStore(); });
         break;
     case midFlightReward:
+        interruptions.pauseForPanel(100ms).add<rewards::MidFlightReward>(game,
+                                                                         screen.visit.gameData);
         break;
     case didYouKnow:
         showTip(rewards::Tip::didYouKnowPanel);

@@ -1,6 +1,7 @@
 // The cheers that pop up over a puzzle, each in front of a large gold star.
 #include "bake/kit/motifs.h"
 #include "bake/kit/panels.h"
+#include "bake/kit/scriptTitle.h"
 
 #include <fmt/core.h>
 
@@ -24,13 +25,7 @@ constexpr Cheer cheers[] = {
 
 void drawScript(Canvas& canvas, std::string_view words, Point at, double size, Color color)
 {
-    const TextStyle style{.font = Font::script, .size = size, .maxWidth = 470};
-    const Shape letters = textShape(words, {}, style).rotated(-6).moved(at);
-    canvas.shadowed({.blur = 9, .offset = {0, 5}}, [&] {
-        canvas.stroke(letters.moved({0, 6}), darker(color, 0.45), 24);
-        canvas.stroke(letters, color, 24);
-    });
-    canvas.fill(letters, vertical(letters.bounds(), white, rgb(0xFFEFC2)));
+    drawScriptTitle(canvas, words, at, {size, color, 470, -6});
 }
 
 void drawGlints(Canvas& canvas)

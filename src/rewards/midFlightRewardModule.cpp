@@ -1,0 +1,56 @@
+#include "rewards/midFlightRewardModule.h"
+
+#include "rewards/risingConfetti.h"
+#include "rewards/tickets/rewardTicket.h"
+#include "rewards/tickets/ticketDeals.h"
+#include "ui/effects.h"
+#include "ui/game.h"
+#include "ui/touchBlocker.h"
+
+namespace roamly::rewards {
+namespace {
+
+constexpr Point centre{0, -40};
+
+void fadeIn(Object& object, Milliseconds time)
+{
+    object.alpha = 0;
+    object.animate(time).fadeTo(1);
+}
+
+} // namespace
+
+MidFlightReward::MidFlightReward(Group& parent, Game& game, GameData& gameData) : Group(parent)
+{
+    const state::TicketKind kind = drawTicketKind(gameData.settings, game.random);
+    game.records.save(gameData);
+
+    Box& blocker = ui::addTouchBlocker(*this);
+    Group& emblem = addEmblem();
+    after(200ms, [&game] { game.play(ui::Sound::bumBumSound); });
+    after(600ms, [this] { ui::starBurst(*this, 14, 350, centre); });
+    after(1600ms, [this, &game] { addRisingConfetti(*this, game, gentleConfetti); });
+    after(2100ms, [&game] { game.play(ui::Sound::fairyChimes); });
+    after(2600ms,
+          [this, &game, &gameData, kind] { openRewardTicket(*this, game, gameData, kind); });
+    after(3000ms, [&blocker, &emblem] {
+        blocker.remove();
+        emblem.animate(500ms).fadeTo(0).thenRemove();
+    });
+}
+
+Group& MidFlightReward::addEmblem()
+{
+    auto& emblem = add<Group>(centre);
+    Image& ring = addImage(emblem, "gfx/misc/ringOfStars2.png", {});
+    Image& disc = addImage(emblem, "gfx/panels/blueCircle.png", {397, 397});
+    Image& title = addImage(emblem, "gfx/misc/midFlightRewardText.png", {});
+    fadeIn(ring, 50ms);
+    fadeIn(disc, 400ms);
+    fadeIn(title, 50ms);
+    ui::swell(ring, {{650, 650}, {620, 620}});
+    ui::swell(title, {{422, 126}, {485, 145}});
+    return emblem;
+}
+
+} // namespace roamly::rewards

@@ -1,0 +1,20 @@
+#include "rewards/risingConfetti.h"
+
+#include "ui/effects.h"
+#include "ui/style.h"
+
+namespace roamly::rewards {
+
+void addRisingConfetti(Group& parent, Game& game, const ConfettiRise& rise)
+{
+    engine::EmitterParams params = ui::emitterParams(game);
+    params.sourcePositionVariancex = ui::contentSize.width / 2;
+    params.sourcePositionVariancey = 20;
+    params.maxParticles = 10000;
+    params.particleLifespan = 10;
+    params.duration = rise.seconds;
+    params.gravityy = rise.gravity;
+    addEmitter(parent, std::move(params), {0, 590});
+}
+
+} // namespace roamly::rewards
