@@ -7,8 +7,11 @@
 #include "screens/menus/perkMenu.h"
 #include "screens/menus/puzzleMenu.h"
 #include "screens/menus/tierMenu.h"
+#include "screens/launch/loadingScene.h"
 #include "screens/reset.h"
 #include "screens/tutorial/tutorialScene.h"
+
+#include <stdexcept>
 
 namespace roamly::core {
 
@@ -16,6 +19,8 @@ engine::Scene& addScene(Group& parent, Game& game, ui::SceneName name)
 {
     using enum ui::SceneName;
     switch (name) {
+    case loadingScene:
+        return parent.add<screens::LoadingScene>(game);
     case startScene:
         return parent.add<screens::StartScene>(game);
     case gameScene:
@@ -34,12 +39,8 @@ engine::Scene& addScene(Group& parent, Game& game, ui::SceneName name)
         return parent.add<screens::PerkMenu>(game);
     case inflightPuzzleMenu:
         return parent.add<screens::InflightPuzzleMenu>(game);
-    default:
-        break;
     }
-    auto& scene = parent.add<engine::Scene>();
-    scene.add<ui::Backdrop>(game, ui::FieldPlace::menu);
-    return scene;
+    throw std::invalid_argument("No such scene");
 }
 
 } // namespace roamly::core

@@ -1,6 +1,7 @@
 #include "screens/home/dailyGamesPanel.h"
 
 #include "ads/funPackShowModule.h"
+#include "rewards/notices/alertsModule.h"
 #include "ui/buttons.h"
 #include "ui/game.h"
 
@@ -37,6 +38,8 @@ DailyGamesPanel::DailyGamesPanel(Group& parent, Game& game, GameData& gameData, 
       sheet_(add<ui::SlidingPanel>(game, ui::SlidingPanel::fullPanelArt)),
       completedNotice_(
           addImage(*this, "gfx/panels/dailyCompleted.png", {486, 101}, {0, noticeParkedY})),
+      downloadingNotice_(
+          add<rewards::ParkedPanel>(game, rewards::ParkedNotice::downloadingDailyPanel)),
       oneWaitingBadge_(addHiddenBadge(playCard, oneBadgeArt, cardBadgePlace)),
       bothWaitingBadge_(addHiddenBadge(playCard, "gfx/misc/dailyBadge2.png", cardBadgePlace))
 {
@@ -84,6 +87,7 @@ void DailyGamesPanel::printSheet()
 {
     addImage(sheet_, "gfx/panels/dailyGamesPanelLabel.png", {325, 121}, {-64, -405});
     addImage(sheet_, "gfx/panels/dailyPanelGraphics.png", {483, 699}, {1, 23});
+    addImage(sheet_, "gfx/panels/dailyPanelFooter.png", {483, 110}, {1, 422});
     ui::addCloseButton(sheet_, [this] {
         game_.play(ui::Sound::paperSliding);
         putAway();
@@ -147,6 +151,7 @@ void DailyGamesPanel::choose(PuzzleKind kind)
         break;
     case DailyStep::waitForDownload:
         game_.trace("The game is probably downloading right now- trying again anyway.");
+        downloadingNotice_.slideIn();
         checkDownloads();
         break;
     case DailyStep::play:

@@ -44,6 +44,7 @@ private:
     Offer funPack_;
     ui::SlidingPanel& sheet_;
     Image& completedNotice_;
+    ui::SlidingPanel& downloadingNotice_;
     Image& oneWaitingBadge_;
     Image& bothWaitingBadge_;
 };

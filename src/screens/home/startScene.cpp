@@ -6,10 +6,17 @@
 #include "screens/home/dailyGamesPanel.h"
 #include "screens/home/pulsingBadge.h"
 #include "screens/magazine/inflightPanelModule.h"
+#include "rewards/albums/coinCollectionPanelModule.h"
+#include "rewards/albums/postCardPanelModule.h"
+#include "rewards/dailyMilesRewardModule.h"
+#include "rewards/notices/alertsModule.h"
+#include "rewards/statsPanelModule.h"
+#include "screens/aboutBrannicPanelModule.h"
+#include "screens/privacy/privacyPanel.h"
+#include "screens/settings/settingsPanelModule.h"
 #include "screens/storePanelModule.h"
 #include "ui/backdrop.h"
 #include "ui/game.h"
-#include "ui/touchBlocker.h"
 
 #include <fmt/core.h>
 #include <utility>
@@ -36,11 +43,14 @@ StartScene::StartScene(Group& parent, Game& game)
       backdrop_(add<ui::Backdrop>(game, ui::FieldPlace::home)),
       cards_(add<CardStack>(game, [this](HomeButton button) { press(button); })),
       dailyGames_(add<DailyGamesPanel>(game, gameData_, cards_.card(Card::play))),
+      crashNotice_(
+          add<rewards::ParkedPanel>(game, rewards::ParkedNotice::mechanicalDifficultiesPanel)),
       layers_(addLayers())
 {
     addBadges();
     actOnReturnReason();
     dailyGames_.checkDownloads();
+    askForConsent();
     stage().onSystemEvent(*this, [this](SystemEvent event) { hear(event); });
     cards_.deal();
     offerDailyMiles();
@@ -49,8 +59,7 @@ StartScene::StartScene(Group& parent, Game& game)
 
 StartScene::Layers StartScene::addLayers()
 {
-    return {add<Group>(), add<Group>(), add<Group>(), add<Group>(),
-            add<Group>(), add<Group>(), add<Group>()};
+    return {add<Group>(), add<Group>(), add<Group>(), add<Group>(), add<Group>(), add<Group>()};
 }
 
 void StartScene::addBadges()
@@ -73,6 +82,7 @@ void StartScene::actOnReturnReason()
     case CameFrom::nowhere:
         break;
     case CameFrom::crash:
+        crashNotice_.slideIn();
         break;
     case CameFrom::daily:
         if (isEitherUnplayed(gameData_.settings, game_.today()))
@@ -84,10 +94,18 @@ void StartScene::actOnReturnReason()
     }
 }
 
+void StartScene::askForConsent()
+{
+    if (game_.variables.obatinConsentGlobal)
+        layers_.consent.add<PrivacyPanel>(game_, [this] { game_.goTo(ui::SceneName::startScene); });
+}
+
 void StartScene::offerDailyMiles()
 {
     if (gameData_.settings.lastDailyReward == game_.today())
         return;
+    add<rewards::DailyMilesRewardPanel>(game_, game_.today(), gameData_.currentVersion,
+                                        gameData_.bonusHint);
 }
 
 void StartScene::announceNewVersion()
@@ -100,8 +118,7 @@ void StartScene::announceNewVersion()
     game_.trace("New *Version*!");
     gameData_ = game_.records.update(
         [](GameData& saved) { saved.currentVersion = state::currentVersionGlobal; });
-    Group& page = ads::newVersionAlert(*this, game_, state::currentVersionGlobal);
-    page.after(200ms, [&page] { page.toFront(); });
+    ads::newVersionAlert(*this, game_, state::currentVersionGlobal);
 }
 
 void StartScene::hear(SystemEvent event)
@@ -124,10 +141,13 @@ void StartScene::press(HomeButton button)
         resumeFlight();
         break;
     case HomeButton::postCards:
+        add<rewards::PostCardPanel>(game_);
         break;
     case HomeButton::coinCollection:
+        add<rewards::CoinCollectionPanel>(game_);
         break;
     case HomeButton::statistics:
+        add<rewards::StatsPanel>(game_);
         break;
     case HomeButton::destinations:
         game_.goTo(ui::SceneName::cityMenu);
@@ -143,16 +163,17 @@ void StartScene::press(HomeButton button)
         openStore();
         break;
     case HomeButton::settings:
-        openSettings();
+        layers_.settings.add<SettingsPanel>(game_, [this] { backdrop_.rebuild(); });
         break;
     case HomeButton::about:
+        layers_.about.add<AboutBrannicPanel>(game_);
         break;
     }
 }
 
 void StartScene::resumeFlight()
 {
-    refreshRecord();
+    gameData_ = game_.records.load();
     if (gameData_.isJourneyOver()) {
         layers_.endOfJourney.add<rewards::FinalPanel>(game_);
         return;
@@ -167,21 +188,9 @@ void StartScene::openMagazine()
 
 void StartScene::openStore()
 {
-    refreshRecord();
-    mustRereadRecord_ = true;
+    gameData_ = game_.records.load();
     layers_.store.add<StorePanel>(game_, gameData_);
     ads::updateAds(game_);
-}
-
-void StartScene::openSettings()
-{
-    mustRereadRecord_ = true;
-}
-
-void StartScene::refreshRecord()
-{
-    if (mustRereadRecord_)
-        gameData_ = game_.records.load();
 }
 
 } // namespace roamly::screens

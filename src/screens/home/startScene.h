@@ -7,7 +7,8 @@
 
 namespace roamly::ui {
 class Backdrop;
-}
+class SlidingPanel;
+} // namespace roamly::ui
 
 namespace roamly::screens {
 
@@ -21,7 +22,6 @@ public:
 private:
     /// Where the panels go, back to front.
     struct Layers {
-        Group& greetings;
         Group& endOfJourney;
         Group& store;
         Group& settings;
@@ -33,6 +33,7 @@ private:
     Layers addLayers();
     void addBadges();
     void actOnReturnReason();
+    void askForConsent();
     void offerDailyMiles();
     void announceNewVersion();
 
@@ -41,17 +42,15 @@ private:
     void resumeFlight();
     void openMagazine();
     void openStore();
-    void openSettings();
-    void refreshRecord();
 
     Game& game_;
+    /// The panels save the record behind this screen's back, so each action reads it again.
     GameData gameData_;
-    /// A panel has been open that saves the record behind this screen's back.
-    bool mustRereadRecord_ = false;
 
     ui::Backdrop& backdrop_;
     CardStack& cards_;
     DailyGamesPanel& dailyGames_;
+    ui::SlidingPanel& crashNotice_;
     Layers layers_;
     Ref<Image> magazineBadge_;
 };

@@ -80,7 +80,7 @@ void drawOffers(Canvas& canvas)
     drawCoin(canvas, {-96, -240}, 22);
     drawCoin(canvas, {-88, -312}, 14);
     drawPitch(canvas, daily, "Beat the clock",
-              "One try a day. The faster you solve, the more coins you collect.");
+              "Once a day: the faster you solve, the more coins you win.");
 
     drawStreak(canvas, -46);
 
@@ -89,7 +89,16 @@ void drawOffers(Canvas& canvas)
     drawEmoji(canvas, "💡", {-94, 96}, 50);
     canvas.fill(sparkleShape({-204, 82}, 12) + sparkleShape({-82, 178}, 9), lighter(gold, 0.5));
     drawPitch(canvas, funPack, "A free hint inside",
-              "A fresh puzzle every day, after a short word from our sponsor.");
+              "An extra puzzle, after a short word from our sponsor.");
+}
+
+void drawFooter(Canvas& canvas)
+{
+    canvas.stroke(path("M-150 14C-100 44-50-24 10-4"), navy.faded(0.4),
+                  Pen{.width = 3, .dashes = {0, 9}});
+    drawCloud(canvas, {-172, 30}, 120, 1, lighter(sky, 0.68));
+    drawCloud(canvas, {180, 44}, 104, 2, lighter(sky, 0.68));
+    drawAirliner(canvas, {100, -8}, 160);
 }
 
 void drawCompleted(Canvas& canvas)
@@ -110,8 +119,9 @@ void drawCompleted(Canvas& canvas)
 void addDailyGames(Jobs& jobs)
 {
     addHeading(jobs, "gfx/panels/dailyGamesPanelLabel.png", {325, 121},
-               {"Daily Games", "FRESH EVERY DAY", "📅", orange});
+               {"Daily Games", "FRESH EVERY DAY", "☀️", sky});
     addImage(jobs, "gfx/panels/dailyPanelGraphics.png", {483, 699}, drawOffers);
+    addImage(jobs, "gfx/panels/dailyPanelFooter.png", {483, 110}, drawFooter);
     addImage(jobs, "gfx/panels/dailyCompleted.png", {486, 101}, drawCompleted);
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 using namespace palette;
 
-constexpr Rect poster{-230, -443, 460, 885};
+constexpr Rect poster{-230, -430, 460, 872};
 
 void drawDawn(Canvas& canvas)
 {
@@ -25,11 +25,11 @@ void drawDawn(Canvas& canvas)
     canvas.fill(sunburstShape({0, -40}, 520, 22), white.faded(0.07));
     canvas.fill(circle({0, -30}, 104), cream.faded(0.3));
     canvas.fill(circle({0, -30}, 82), vertical(-110, 20, cream, lighter(gold, 0.35)));
-    for (const auto& [at, radius] : {std::pair{Point{-188, -404}, 8.0},
-                                     {{-160, -418}, 4.0},
+    for (const auto& [at, radius] : {std::pair{Point{-192, -396}, 8.0},
+                                     {{-166, -408}, 4.0},
                                      {{-196, -352}, 4.5},
                                      {{192, -346}, 6.0},
-                                     {{-52, -416}, 3.5}})
+                                     {{-76, -408}, 3.5}})
         canvas.fill(sparkleShape(at, radius), lighter(gold, 0.5));
 
     drawCloud(canvas, {-186, -178}, 130, 1, cream);
@@ -63,9 +63,9 @@ void drawFoundWord(Canvas& canvas)
 
 void drawLogo(Canvas& canvas)
 {
-    canvas.stroke(path("M-30 -402 C30 -424 90 -392 150 -404"), cream.faded(0.7),
+    canvas.stroke(path("M-40 -398 C20 -416 100 -392 156 -394"), cream.faded(0.7),
                   Pen{.width = 2.6, .dashes = {0, 8}});
-    canvas.fill(planeShape({178, -406}, 44, -14), cream);
+    canvas.fill(planeShape({184, -394}, 42, -14), cream);
     canvas.placed({.at = {0, -318}, .rotation = -4}, [&] {
         canvas.placed({.at = {0, 38}}, [&] { drawFoundWord(canvas); });
         drawText(canvas, "Quonder", {-8, -42},

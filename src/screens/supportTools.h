@@ -1,0 +1,27 @@
+// What the screens share of the tools that the support team talks a player through.
+#pragma once
+
+#include "ui/game.h"
+
+namespace roamly::screens {
+
+/// Runs an action at every `taps`-th touch that ends on an object.
+inline void onRepeatedTaps(Object& target, int taps, Action action)
+{
+    // Shared, because a listener is copied to be called.
+    const auto count = std::make_shared<int>(0);
+    target.onTouch([=](const Touch& touch) {
+        if (touch.phase == TouchPhase::ended && ++*count % taps == 0)
+            action();
+        return true;
+    });
+}
+
+/// Empties the game record and quits, so that the next start rebuilds it from the backup.
+inline void quitAndRebuild(Game& game)
+{
+    game.records.forceRebuild();
+    game.platform.native.requestExit();
+}
+
+} // namespace roamly::screens
