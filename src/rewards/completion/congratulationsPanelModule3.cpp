@@ -18,7 +18,7 @@
 namespace roamly::rewards {
 namespace {
 
-constexpr Point timeStart{22, -376};
+constexpr Point timeStart{42, -376};
 constexpr Point timeMiddle{48, 0};
 constexpr Rect speedMessage = Rect::around({0, -276}, {480, 100});
 constexpr Point badgeCentre{0, -108};
@@ -105,7 +105,7 @@ void DailyPanel::addButtons()
                        [this] { shareDailyTime(*this, game_, time_->text()); });
     return_ = &ui::addButton(*buttons_,
                              {"gfx/btn/returnToMenuButton.png", buttonSize, {parkedX, returnY}},
-                             ui::once([this] { returnToMenu(); }));
+                             [this] { returnToMenu(); });
     share_->isEnabled = false;
     return_->isEnabled = false;
 }
@@ -118,6 +118,9 @@ Button& DailyPanel::addHelpButton(const char* art, Point position, const char* p
 
 void DailyPanel::returnToMenu()
 {
+    // It wakes up again, or an ad that never hands back would leave the player no way out.
+    return_->isEnabled = false;
+    after(5000ms, [this] { return_->isEnabled = true; });
     if (game_.variables.noAdsGlobal)
         game_.goHome(state::CameFrom::daily);
     else

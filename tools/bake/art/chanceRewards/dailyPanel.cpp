@@ -30,8 +30,8 @@ constexpr Praise praises[] = {
 void drawTimeBand(Canvas& canvas, double y)
 {
     canvas.fill(rectangle(box(0, y, 514, 70)), vertical(y - 35, y + 35, blue, darker(blue, 0.15)));
-    drawIcon(canvas, Icon::clock, {-178, y}, 38, gold);
-    drawText(canvas, "Your time", {4, y}, {.size = 34, .color = cream, .align = Align::right});
+    drawIcon(canvas, Icon::clock, {-158, y}, 38, gold);
+    drawText(canvas, "Your time", {24, y}, {.size = 34, .color = cream, .align = Align::right});
 }
 
 void drawStreakBand(Canvas& canvas)
@@ -60,9 +60,9 @@ void drawStreakBand(Canvas& canvas)
 void drawSheet(Canvas& canvas, Variant variant)
 {
     const double lift = variant == Variant::phone ? phoneLift : 0;
-    const double top = -496 - lift;
+    const double top = -512 - lift;
     drawCard(canvas, {-257, top, 514, 410 - top},
-             {.title = "Daily Puzzle Solved!", .bandHeight = 80});
+             {.title = "Daily Puzzle Solved!", .bandHeight = 96});
     canvas.clipped(rectangle({-255, -341 - lift, 510, 385 + lift}), [&] {
         drawSunburst(canvas, {0, -108}, 330, gold.faded(0.3), 22);
         drawCloud(canvas, {-190, 46}, 190, 1, sand);

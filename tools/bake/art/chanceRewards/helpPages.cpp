@@ -10,9 +10,9 @@ namespace {
 using namespace palette;
 
 constexpr Size pageSize{536, 923};
-constexpr Rect card{-252, -448, 504, 892};
+constexpr Rect card{-257, -454, 514, 907};
 constexpr Point cross{205, -407};
-constexpr Rect picture{-252, -361, 504, 236};
+constexpr Rect picture{-257, -361, 514, 236};
 
 struct Tip {
     Icon icon;
@@ -76,7 +76,7 @@ void drawTip(Canvas& canvas, const Tip& tip, double top, Color color)
 
 void drawPage(Canvas& canvas, const Page& page)
 {
-    drawCard(canvas, card, {.title = page.title, .bandHeight = 82});
+    drawCard(canvas, card, {.title = page.title, .bandHeight = 88});
     canvas.clipped(rectangle(picture), [&] {
         drawRadiance(canvas, picture.centre(), 280, page.color);
         page.drawPicture(canvas);

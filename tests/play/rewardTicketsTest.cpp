@@ -1,0 +1,259 @@
+#include "play/support/tickets.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace roamly::play {
+namespace {
+
+using state::TicketKind;
+using testing::ElementsAre;
+
+constexpr const char* pauseText = "Game Paused\nTap to Resume";
+constexpr const char* leaveTierPanel = "returnDailyPuzzleButton.png";
+constexpr int route = 8;
+
+/// What a player has won since the start of a test.
+struct Winnings {
+    int adBreakMinutes = 0;
+    int hints = 0;
+    int miles = 0;
+
+    friend bool operator==(const Winnings&, const Winnings&) = default;
+};
+
+Winnings worthOf(int prize)
+{
+    constexpr Winnings worths[] = {{},        {10, 0, 0}, {15, 0, 0},  {30, 0, 0},  {0, 1, 0},
+                                   {0, 2, 0}, {0, 3, 0},  {0, 0, 250}, {0, 0, 500}, {0, 0, 1000}};
+    return worths[prize];
+}
+
+class RewardTickets : public testing::Test {
+protected:
+    /// Opens the middle leg of a route for the first time, with one kind of ticket in the bag.
+    void flyHalfway(TicketKind kind, int miles = 0)
+    {
+        startingMiles = miles;
+        player.launchReturning([&](GameData& gameData) {
+            const state::Journey& journey = player.game().journey;
+            middleLeg =
+                journey.lastPuzzleBeforeRoute(route) + (journey.route(route).puzzlesInPack + 1) / 2;
+            gameData.settings = {.lastDailyReward = player.game().today(),
+                                 .milesEarned = miles,
+                                 .ticketArray = {kind}};
+            player.flyTo(gameData, middleLeg);
+        });
+        startingHintBalance = player.game().hints.get();
+        openMiddleLeg();
+    }
+
+    void openMiddleLeg() { player.driver().open({PuzzleKind::regular, middleLeg}); }
+    void awaitTicket() { player.wait(3600ms); }
+
+    Winnings winnings()
+    {
+        const state::GameSettings settings = player.record().settings;
+        const auto secondsLeft = std::max<std::int64_t>(settings.adBreak - player.game().now(), 0);
+        EXPECT_EQ(player.game().variables.noAdsGlobal, secondsLeft > 0);
+        return {static_cast<int>((secondsLeft + 59) / 60),
+                player.game().hints.get() - startingHintBalance,
+                settings.milesEarned - startingMiles};
+    }
+
+    void doubleTap(Point position)
+    {
+        player.tapAt(position);
+        player.wait(50ms);
+        player.tapAt(position);
+    }
+
+    /// Claims with a double tap, and goes back to the puzzle.
+    void claimAndResume()
+    {
+        const Winnings won = worthOf(revealedPrize(player));
+        player.takeEvents("sound");
+        doubleTap(player.find(claimLabel).value().box.centre());
+        EXPECT_EQ(std::ranges::count(player.takeEventNames("sound"), "audio/fairyChimes.wav"), 1);
+        player.wait(1700ms);
+        EXPECT_FALSE(player.sees(claimLabel));
+
+        player.tap(pauseText);
+        player.wait(1s);
+        EXPECT_FALSE(player.sees(pauseText));
+        EXPECT_EQ(winnings(), won);
+        EXPECT_EQ(player.backup().milesEarned, player.record().settings.milesEarned);
+        EXPECT_EQ(player.backup().puzzleFileNumber, middleLeg);
+    }
+
+    Player player;
+    int middleLeg = 0;
+    int startingMiles = 0;
+    int startingHintBalance = 0;
+};
+
+TEST_F(RewardTickets, TheSplashPlaysItsShowAndCannotBeTappedAway)
+{
+    player.options.screen = platform::PixelSize{540, 1170};
+    flyHalfway(TicketKind::scratch);
+    EXPECT_TRUE(player.record().settings.ticketArray.empty());
+    player.takeEvents("sound");
+    for (int step = 1; step <= 70; ++step) {
+        player.wait(50ms);
+        player.tapAt({0, -560});
+        if (step % 12 == 0)
+            player.snap(fmt::format("midFlight{}", step / 12));
+    }
+    EXPECT_THAT(player.takeEventNames("sound"),
+                ElementsAre("audio/bumBumSound.wav", "audio/fairyChimes.wav"));
+    EXPECT_TRUE(player.sees("rewardTicketPanel1.png"));
+}
+
+TEST_F(RewardTickets, ScratchingEndsAtTheThirdPrizeCell)
+{
+    flyHalfway(TicketKind::scratch);
+    player.game().variables.useFlurryGlobal = true;
+    awaitTicket();
+    EXPECT_THAT(player.takeEventNames("analytics"), testing::Contains("Reward Ticket Claimed"));
+    player.snap("scratchCovered");
+    const std::vector<int> field = prizeSymbols(player);
+    ASSERT_EQ(field.size(), 9U);
+    const auto isPrize = [&](int code) { return std::ranges::count(field, code) == 4; };
+    EXPECT_EQ(winnings(), worthOf(*std::ranges::find_if(field, isPrize)));
+
+    player.takeEvents("sound");
+    for (const bool prizeCells : {false, true}) {
+        for (int cell = 0; cell < 9; ++cell) {
+            if (isPrize(field[static_cast<std::size_t>(cell)]) == prizeCells)
+                doubleTap({(cell % 3 - 1) * 138.0, 41 + std::floor(cell / 3.0) * 119});
+        }
+    }
+    player.wait(200ms);
+    player.snap("scratchDone");
+    EXPECT_EQ(player.count("scratcherRewardPaint.png"), 1);
+    const auto sounds = player.takeEventNames("sound");
+    ASSERT_EQ(sounds.size(), 8U);
+    EXPECT_EQ(sounds.front(), "audio/uplinks3.wav");
+    EXPECT_EQ(sounds.back(), "audio/uplinks10.wav");
+
+    player.wait(1500ms);
+    player.snap("scratchRevealed");
+    claimAndResume();
+}
+
+TEST_F(RewardTickets, EitherPostcardPrizeCanBeKept)
+{
+    for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+        const bool exchanges = seed > 1;
+        player.options.seed = seed;
+        flyHalfway(TicketKind::postcardPick);
+        awaitTicket();
+        const Winnings drawn = winnings();
+        pickTwoPostcards(player);
+        const std::vector<int> offers = prizeSymbols(player);
+        ASSERT_EQ(offers.size(), 2U);
+        ASSERT_TRUE(worthOf(offers[0]) == drawn || worthOf(offers[1]) == drawn);
+
+        const bool keepsFirst = (worthOf(offers[0]) == drawn) != exchanges;
+        const Point tiles[] = {{-107, 111}, {107, 261}};
+        player.tapAt(tiles[keepsFirst ? 0 : 1]);
+        player.wait(50ms);
+        player.tapAt(tiles[keepsFirst ? 1 : 0]);
+        player.wait(2s);
+        EXPECT_EQ(revealedPrize(player), offers[keepsFirst ? 0 : 1]);
+        claimAndResume();
+    }
+}
+
+TEST_F(RewardTickets, PostcardsWaitWhileOneIsOnShow)
+{
+    player.options.screen = platform::PixelSize{540, 1170};
+    flyHalfway(TicketKind::postcardPick);
+    awaitTicket();
+    player.snap("postcards");
+    doubleTap({107, 111});
+    player.wait(600ms);
+    player.snap("postcardOnShow");
+    player.wait(1100ms);
+    player.tapAt({-107, 261});
+    player.wait(3s);
+    player.tapAt({107, 111});
+    player.wait(1s);
+    EXPECT_EQ(prizeSymbols(player).size(), 1U);
+    EXPECT_EQ(revealedPrize(player), 0);
+
+    player.tapAt({-107, 261});
+    player.wait(2s);
+    player.snap("postcardChoice");
+    EXPECT_TRUE(player.sees("pickTwo2.png"));
+}
+
+TEST_F(RewardTickets, ACityCanBePickedOnceTheBullsEyesHaveLanded)
+{
+    player.options.screen = platform::PixelSize{768, 1024};
+    flyHalfway(TicketKind::cityPick);
+    player.wait(4500ms);
+    player.snap("citySymbols");
+    const std::vector<int> symbols = prizeSymbols(player);
+    player.wait(2300ms);
+    player.snap("cityShuffle");
+    player.tap("destinationBullsEye2.png");
+    player.wait(2600ms);
+    player.snap("cityPins");
+    player.tapAt({5, 70});
+    player.wait(1s);
+    ASSERT_EQ(revealedPrize(player), 0);
+
+    doubleTap(player.find("destinationBullsEye2.png").value().box.centre());
+    player.wait(500ms);
+    player.snap("cityRevealing");
+    player.wait(2s);
+    EXPECT_EQ(player.count(claimLabel), 1);
+    EXPECT_THAT(symbols, testing::Contains(revealedPrize(player)));
+    claimAndResume();
+}
+
+TEST_F(RewardTickets, MilesThatReachATierOpenItsPanelAtTheClaim)
+{
+    player.launch();
+    const int justShort = player.game().journey.tier(2).milage - 100;
+    do {
+        ++player.options.seed;
+        flyHalfway(TicketKind::scratch, justShort);
+        awaitTicket();
+    } while (winnings().miles == 0);
+    playTicket(player);
+    EXPECT_EQ(player.record().settings.frequentFlyerTier, 1);
+
+    doubleTap(player.find(claimLabel).value().box.centre());
+    player.wait(5s);
+    player.snap("ticketNewTier");
+    EXPECT_EQ(player.count(leaveTierPanel), 1);
+    EXPECT_EQ(player.record().settings.frequentFlyerTier, 2);
+    EXPECT_TRUE(player.record().settings.newFFPuzzles);
+
+    player.tap(leaveTierPanel);
+    player.wait(1s);
+    player.tap(pauseText);
+    player.wait(1s);
+    EXPECT_FALSE(player.sees(pauseText));
+}
+
+TEST_F(RewardTickets, QuittingKeepsThePrizeAndBringsNoSecondTicket)
+{
+    flyHalfway(TicketKind::cityPick);
+    awaitTicket();
+    const Winnings won = winnings();
+    EXPECT_NE(won, Winnings{});
+
+    player.launch();
+    openMiddleLeg();
+    awaitTicket();
+    EXPECT_FALSE(player.sees(pauseText));
+    EXPECT_EQ(winnings(), won);
+}
+
+} // namespace
+} // namespace roamly::play
