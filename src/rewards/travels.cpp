@@ -1,5 +1,6 @@
 #include "rewards/travels.h"
 
+#include "rewards/completion/leg.h"
 #include "state/text.h"
 
 #include <algorithm>
@@ -24,10 +25,11 @@ std::optional<int> milesToNextCity(const state::GameData& gameData, const state:
     const int next = gameData.settings.citiesVisited + 1;
     if (next > journey.routeCount())
         return std::nullopt;
-    const state::Route& route = journey.route(next);
-    const int legsFlown =
-        gameData.resumePuzzle.puzzleFileNumber - 1 - journey.lastPuzzleBeforeRoute(next);
-    return route.travelDistance - route.travelDistance / route.puzzlesInPack * legsFlown - 10;
+    const int lastSolved = gameData.resumePuzzle.puzzleFileNumber - 1;
+    const Leg flown{.puzzle = lastSolved,
+                    .route = journey.route(next),
+                    .place = lastSolved - journey.lastPuzzleBeforeRoute(next)};
+    return flown.milesLeft();
 }
 
 std::vector<CoinHolding> coinHoldings(const state::CoinCollection& collection,

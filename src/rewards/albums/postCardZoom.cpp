@@ -1,5 +1,6 @@
 #include "rewards/albums/postCardZoom.h"
 
+#include "rewards/socialShareModule.h"
 #include "ui/backdrop.h"
 #include "ui/buttons.h"
 #include "ui/game.h"
@@ -64,7 +65,7 @@ void PostCardZoom::addButtons(const std::string& cityStem, double width)
 {
     shareButton_ = &ui::addButton(
         *this, {"gfx/btn/destinationShareButton.png", {414, 129}, cardCentre + shareOffset * width},
-        [] {});
+        [this, cityStem] { sharePostcard(*parent(), game_, cityStem); });
     closeButton_ = &ui::addButton(*this,
                                   {.art = "gfx/btn/closeButton.png",
                                    .size = closeSize * width,

@@ -14,6 +14,8 @@ struct Heading {
     Color color;
 };
 
+void drawHeading(Canvas& canvas, const Rect& area, const Heading& heading);
+/// A picture of nothing but a heading.
 void addHeading(Jobs& jobs, const std::string& name, Size size, const Heading& heading);
 
 } // namespace roamly::bake

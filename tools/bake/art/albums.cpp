@@ -1,0 +1,129 @@
+// The headings, captions and mounts of the two albums and the statistics. The game writes the
+// figures beside these captions.
+#include "bake/kit/emoji.h"
+#include "bake/kit/heading.h"
+#include "bake/kit/motifs.h"
+#include "bake/kit/panels.h"
+
+namespace roamly::bake {
+namespace {
+
+using namespace palette;
+
+/// Bakes a label from where its parts stand on the screen.
+void addLabel(Jobs& jobs, const std::string& name, const Rect& place, const Draw& draw)
+{
+    addImage(jobs, name, place.size(), [=](Canvas& canvas) {
+        canvas.placed({.at = place.centre() * -1}, [&] { draw(canvas); });
+    });
+}
+
+void drawTitle(Canvas& canvas, const Heading& heading)
+{
+    drawHeading(canvas, {-222, -468, 366, 100}, heading);
+}
+
+/// A caption with dots that lead the eye to its figure.
+void drawLeader(Canvas& canvas, std::string_view caption, Point figure)
+{
+    const Rect words = drawText(canvas, caption, {-214, figure.y},
+                                {.font = Font::bodyMedium, .size = 25, .align = Align::left});
+    canvas.stroke(line({words.right() + 12, figure.y + 8}, {figure.x - 12, figure.y + 8}), slate,
+                  Pen{.width = 3, .dashes = {0, 9}});
+}
+
+void drawPostCardLabel(Canvas& canvas)
+{
+    drawTitle(canvas, {"Post Cards", "TAP ONE TO SEE IT LARGE", "💌", blue});
+    drawLeader(canvas, "Cities visited", {157, -311});
+    drawLeader(canvas, "Miles to the next city", {157, -265});
+}
+
+/// An empty place in the album. A postcard covers all but its rim.
+void drawPostCardMount(Canvas& canvas)
+{
+    const Shape mount = rectangle(box(0, 0, 127, 88), 3);
+    canvas.shadow(mount, {.blur = 4, .offset = {0, 2}, .color = navy.faded(0.6)});
+    canvas.fill(mount, sand);
+    canvas.stroke(line({4, -30}, {4, 30}), slate, 1.5);
+    canvas.stroke(path("M14 8H52M14 19H52M14 30H52"), slate, 1.5);
+    canvas.stroke(rectangle(box(42, -21, 20, 24)), red, Pen{.width = 1.5, .dashes = {3, 3}});
+    canvas.fill(planeShape({-29, 0}, 40, -30), navy);
+}
+
+void drawCoinLabel(Canvas& canvas)
+{
+    drawTitle(canvas, {"Coin Collection", "FROM THE DAILY PUZZLE", "🪙", purple});
+    drawLeader(canvas, "Coins collected", {132, -313});
+    drawLeader(canvas, "Next free hint at", {132, -270});
+}
+
+/// A velvet tray with a hollow for the coin.
+void drawCoinTray(Canvas& canvas)
+{
+    constexpr Rect tray = box(0, 0, 476, 242);
+    constexpr Point coin{-118, 0};
+    canvas.shadow(rectangle(tray, 20), {.blur = 4, .offset = {0, 2}});
+    canvas.clipped(rectangle(tray, 20), [&] {
+        canvas.fill(radial(coin, 380, blue, navy));
+        drawSunburst(canvas, coin, 260, white.faded(0.14), 24);
+    });
+    canvas.outlined(circle(coin, 107), darker(navy, 0.35), gold.faded(0.8), 2);
+}
+
+void drawCoinCaptions(Canvas& canvas)
+{
+    constexpr std::pair<const char*, double> captions[] = {
+        {"COUNTRY", -92}, {"CURRENCY", -15}, {"COINS", 62}};
+    for (const auto& [caption, y] : captions) {
+        const Rect words =
+            drawText(canvas, caption, {19, y},
+                     {.size = 17, .color = gold, .align = Align::left, .tracking = 0.16});
+        canvas.stroke(line({words.right() + 10, y}, {222, y}), gold.faded(0.45), 1.5);
+    }
+}
+
+struct Statistic {
+    const char* caption;
+    /// The middle of its figure, which stands under the caption.
+    double y;
+    const char* emblem;
+};
+
+constexpr Statistic statistics[] = {
+    {"CITIES VISITED", 28, "🏙️"},       {"COUNTRIES VISITED", 111, "🗺️"},
+    {"CONTINENTS VISITED", 193, "🌍"},        {"MILES EARNED", 272, "✈️"},
+    {"MILES TO THE NEXT TIER", 354, "🏅"}, {"MILES TO A FREE HINT", 436, nullptr},
+};
+
+void drawStatsLabel(Canvas& canvas)
+{
+    drawTitle(canvas, {"Statistics", "YOUR FLIGHT LOG", "🧭", green});
+    for (const Statistic& statistic : statistics) {
+        drawText(canvas, statistic.caption, {-213, statistic.y - 36},
+                 {.size = 18, .color = blue, .align = Align::left, .tracking = 0.1});
+        if (!statistic.emblem)
+            continue;
+        drawEmoji(canvas, statistic.emblem, {192, statistic.y - 14}, 50);
+        drawPerforation(canvas, {-213, statistic.y + 28}, {218, statistic.y + 28},
+                        navy.faded(0.18));
+    }
+}
+
+} // namespace
+
+void bakeAlbums(Jobs& jobs)
+{
+    addLabel(jobs, "gfx/panels/postCardPanelLabel.png", box(-38, -358, 369, 227),
+             drawPostCardLabel);
+    addImage(jobs, "gfx/misc/postCardDropShadowThumbnail.png", {143, 100}, drawPostCardMount);
+
+    addLabel(jobs, "gfx/panels/coinCollectionPanelLabel.png", box(-30, -358, 416, 213),
+             drawCoinLabel);
+    addImage(jobs, "gfx/panels/coinCollectionRectangle.png", {515, 262}, drawCoinTray);
+    addLabel(jobs, "gfx/panels/coinIndividualLabel.png", box(122, -16, 221, 178), drawCoinCaptions);
+
+    addLabel(jobs, "gfx/panels/statsPanelLabel.png", box(-2, -33, 450, 891), drawStatsLabel);
+}
+
+} // namespace roamly::bake
