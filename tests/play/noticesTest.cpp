@@ -71,7 +71,8 @@ TEST(Notices, TipsAndBannersGreetTheirPuzzlesAndLeavePlayToGoOn)
         player.tapAt({0, 400});
         player.wait(1s);
         player.solve();
-        EXPECT_EQ(player.record().highestPuzzleSolved, puzzle);
+        EXPECT_TRUE(player.waitUntil(
+            [&, number = puzzle] { return player.record().highestPuzzleSolved == number; }));
     }
 }
 

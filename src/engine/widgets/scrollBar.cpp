@@ -11,7 +11,7 @@ using namespace std::chrono_literals;
 
 constexpr double plainWidth = 7;
 constexpr double frameSide = 20;
-constexpr double shortestBar = 2 * frameSide;
+constexpr double shortestBar = 3 * frameSide;
 
 Image& addFrame(Group& bar, const std::string& sheet, int index)
 {

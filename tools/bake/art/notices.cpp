@@ -80,7 +80,7 @@ constexpr Notice notices[] = {
     {"puzzleOneHundredPanel", "Puzzle 100!", berry, drawHundredScene,
      "You are a seasoned traveler now, and most of the world still lies ahead. Thank you for "
      "flying with us!"},
-    {"adjustBackgroundPanel", "A Change of Scene", green, drawSeasonsScene,
+    {"adjustBackgroundPanel", "A Change of Scene", orange, drawSeasonsScene,
      "Fancy snow, blossom, sunshine or falling leaves? Choose a new theme in Settings, on the home "
      "screen."},
     {"rateTheAppPanel01", "Good Flight?", navy, drawReviewScene,
