@@ -10,6 +10,8 @@ namespace {
 
 constexpr Point pictureCentre{0, 20};
 constexpr Size pictureSize{420, 280};
+/// The middle of the magazine's picture, which is wider than this frame.
+constexpr Rect pictureCrop{0.075, 0, 0.85, 1};
 constexpr Point activityCentre{0, -312};
 constexpr Size activityRoom{455, 140};
 
@@ -25,8 +27,8 @@ InflightSolvedPanel::InflightSolvedPanel(Group& parent, Game& game, const SolveT
 
     const char variant = ui::artVariant(game.variables.formFactorGlobal);
     ui::addBlockingImage(*this, fmt::format("gfx/panels/fullPanel{}.png", variant));
-    addImage(*this, fmt::format("gfx/misc/inflightPicture{}.jpg", pack), pictureSize,
-             pictureCentre);
+    addImage(*this, fmt::format("gfx/misc/inflightPicture{}.jpg", pack), pictureSize, pictureCentre)
+        .frame = pictureCrop;
     addSheet(5);
 
     const std::string activity = fmt::format("to {}\nin {}", game.journey.activityNameOf(puzzle),

@@ -7,8 +7,6 @@
 #include "bake/kit/lettering.h"
 #include "bake/kit/motifs.h"
 
-#include <cairo.h>
-
 #include <algorithm>
 #include <cctype>
 #include <stdexcept>
@@ -36,15 +34,6 @@ std::string capitals(std::string text)
     std::ranges::transform(text, text.begin(),
                            [](unsigned char letter) { return std::toupper(letter); });
     return text;
-}
-
-void paste(Canvas& canvas, const Scene& scene, Point topLeft)
-{
-    const double scale = sceneSize.width / cairo_image_surface_get_width(scene.picture.surface());
-    canvas.placed({.at = topLeft, .scale = scale}, [&] {
-        cairo_set_source_surface(canvas.cairo(), scene.picture.surface(), 0, 0);
-        cairo_paint(canvas.cairo());
-    });
 }
 
 /// The city's name on the left of the band, a rule, and its country on the right.
@@ -82,7 +71,7 @@ void drawPostcard(Canvas& canvas, const City& city, const Scene& scene)
 {
     const Rect face = inset(canvas.bounds(), margin);
     canvas.fill(palette::cream);
-    paste(canvas, scene, {face.left, face.top});
+    drawScene(canvas, scene, {face.left, face.top}, sceneSize.width);
     const double bandHeight = face.height - sceneSize.height;
     drawCaption(canvas, {face.left, face.bottom() - bandHeight, face.width, bandHeight}, city,
                 scene);
@@ -103,7 +92,7 @@ void drawLargeLetters(Canvas& canvas, const std::string& text, Point at, const S
 void drawGreetings(Canvas& canvas, const City& city, const Scene& scene)
 {
     const Rect card = canvas.bounds();
-    paste(canvas, scene, {card.left, card.top});
+    drawScene(canvas, scene, {card.left, card.top}, sceneSize.width);
     drawLargeLetters(canvas, capitals(city.name), {-2, card.bottom() - 48}, scene);
     canvas.placed({.at = {card.left + 24, card.bottom() - 92}, .rotation = -4}, [&] {
         drawText(canvas, "Greetings from", {},

@@ -2,6 +2,8 @@
 
 #include "bake/art/postcards/layers.h"
 
+#include <cairo.h>
+
 namespace roamly::bake::postcards {
 namespace {
 
@@ -76,6 +78,15 @@ Scene paintScene(const ContentSection& entry, const Library& library)
         }
     });
     return scene;
+}
+
+void drawScene(Canvas& canvas, const Scene& scene, Point topLeft, double width)
+{
+    const double scale = width / cairo_image_surface_get_width(scene.picture.surface());
+    canvas.placed({.at = topLeft, .scale = scale}, [&] {
+        cairo_set_source_surface(canvas.cairo(), scene.picture.surface(), 0, 0);
+        cairo_paint(canvas.cairo());
+    });
 }
 
 } // namespace roamly::bake::postcards

@@ -12,5 +12,7 @@ struct Scene {
 };
 
 Scene paintScene(const ContentSection& entry, const Library& library);
+/// Lays a painted scene on a canvas, in proportion.
+void drawScene(Canvas& canvas, const Scene& scene, Point topLeft, double width);
 
 } // namespace roamly::bake::postcards

@@ -1,0 +1,108 @@
+#include "play/support/player.h"
+
+#include <fmt/core.h>
+
+namespace roamly::play {
+namespace {
+
+constexpr const char* cover = "inflightMagazineLabel.png";
+
+class Magazine : public testing::Test, public Player {
+protected:
+    void choose(std::string_view name)
+    {
+        tap(name);
+        wait(1s);
+    }
+
+    void openMagazine()
+    {
+        game().goHome(state::CameFrom::inflightMagazine);
+        wait(1s);
+    }
+
+    void openPack(int pack)
+    {
+        game().variables.puzzlePackLocationNumber = pack;
+        game().goTo(SceneName::inflightPuzzleMenu);
+        wait(1s);
+    }
+
+    void scrollToEnd()
+    {
+        drag({0, 400}, {0, -400});
+        wait(4s);
+    }
+};
+
+TEST_F(Magazine, LeadsFromHomeToAnActivityAndBack)
+{
+    launchReturning();
+    const state::Journey& journey = game().journey;
+    wait(3s);
+    choose("Puzzle Packs");
+    EXPECT_TRUE(record().settings.viewedMagazine);
+    EXPECT_TRUE(sees(fmt::format("10 {} Puzzles", journey.pack(3).packType)));
+
+    choose(journey.pack(3).destination);
+    ASSERT_EQ(scene(), SceneName::inflightPuzzleMenu);
+    choose(journey.activityNameOf(22));
+    ASSERT_EQ(scene(), SceneName::gameScene);
+    EXPECT_EQ(game().variables.puzzle(), (PuzzleId{PuzzleKind::inflight, 22}));
+
+    openPack(3);
+    EXPECT_FALSE(sees("greenCheck.png")) << "opened is not solved";
+    choose("backButton.png");
+    EXPECT_EQ(scene(), SceneName::startScene);
+    EXPECT_TRUE(sees(cover));
+    choose("closeButton.png");
+    EXPECT_FALSE(sees(cover));
+}
+
+TEST_F(Magazine, OpensFromTheStore)
+{
+    launchReturning();
+    wait(3s);
+    choose("Store");
+    choose("storeInflightMagazine.png");
+    EXPECT_TRUE(sees(cover));
+    EXPECT_FALSE(sees("storeInflightMagazine.png"));
+}
+
+TEST_F(Magazine, EveryPackShowsBothItsPicturesAndTexts)
+{
+    launchReturning();
+    for (int pack = 1; pack <= game().journey.packCount(); ++pack) {
+        openPack(pack);
+        const auto intro = find(game().journey.pack(pack).introText);
+        ASSERT_TRUE(intro);
+        EXPECT_LT(intro->box.bottom(), find("Choose an Activity")->box.top);
+        EXPECT_TRUE(sees(fmt::format("inflightPicture{}.jpg", pack)));
+        scrollToEnd();
+        EXPECT_TRUE(sees(game().journey.pack(pack).outroText));
+        EXPECT_TRUE(sees(fmt::format("inflightPicture{}b.jpg", pack)));
+    }
+}
+
+TEST_F(Magazine, ScrollsToItsLastPackAndMarksSolvedActivitiesOnEveryScreenShape)
+{
+    for (const platform::PixelSize screen :
+         {platform::PixelSize{540, 1170}, {540, 960}, {768, 1024}}) {
+        options.screen = screen;
+        launchReturning([](GameData& gameData) {
+            gameData.inflightPuzzle[170].bestTime = state::PuzzleProgress::solvedWithoutTime;
+        });
+        openMagazine();
+        snap(fmt::format("magazine{}", screen.height));
+        scrollToEnd();
+        EXPECT_EQ(scene(), SceneName::startScene) << "a drag opens nothing";
+        choose(game().journey.packs().back().destination);
+        snap(fmt::format("magazinePack{}", screen.height));
+        EXPECT_EQ(count("greenCheck.png"), 1);
+        scrollToEnd();
+        snap(fmt::format("magazinePackEnd{}", screen.height));
+    }
+}
+
+} // namespace
+} // namespace roamly::play
