@@ -31,7 +31,8 @@ Color colorFrom(const std::string& text)
 Light lightFrom(const ContentLine& line)
 {
     const auto color = [&](std::size_t field) { return colorFrom(line[field]); };
-    return {color(1), color(2), color(3), color(4), color(5), color(6), color(7), line[8] == "dark"};
+    return {color(1), color(2), color(3), color(4),
+            color(5), color(6), color(7), line[8] == "dark"};
 }
 
 /// Reads "pair", "row count step", "stack count step" or "fan count degrees".
@@ -97,7 +98,7 @@ Prop propFrom(const ContentSection& section)
         if (piece.prop.empty())
             bounds = bounds.unitedWith(piece.figure.outline.bounds());
     }
-    prop.width = bounds.width;
+    prop.width = section.heading.size() > 2 ? section.heading.number(2) : bounds.width;
     return prop;
 }
 

@@ -35,6 +35,7 @@ struct Prop {
     /// What its pieces called "paint" get unless the scene says otherwise.
     std::string paint;
     std::vector<PropPiece> pieces;
+    /// The room it takes in a row.
     double width = 0;
 };
 
