@@ -6,7 +6,7 @@
 #include "bake/kit/lettering.h"
 #include "bake/kit/motifs.h"
 #include "bake/kit/panels.h"
-#include "bake/pictures/appTiles.h"
+#include "bake/products/products.h"
 
 namespace roamly::bake {
 namespace {
@@ -80,7 +80,7 @@ void addAppButton(Jobs& jobs, const std::string& name, const char* key)
     addButton(jobs, name, {108, 108}, [key](Canvas& canvas, bool down) {
         const Rect tile = down ? box(0, 1, 94, 94) : box(0, -1, 100, 100);
         canvas.shadow(rectangle(tile, 22), {.blur = 3, .offset = {0, 2}});
-        drawAppTile(canvas, key, tile);
+        products::drawAppIcon(canvas, products::named(key), tile);
     });
 }
 

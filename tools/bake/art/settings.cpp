@@ -91,7 +91,7 @@ void drawRestoreDesk(Canvas& canvas)
 void bakeSettings(Jobs& jobs)
 {
     addHeading(jobs, "gfx/panels/settingsPanelLabel.png", headingSize,
-               {"Settings", "MAKE YOURSELF COMFORTABLE", "💺", green});
+               {"Settings", "MAKE YOURSELF COMFORTABLE", "💺", orange});
     addImage(jobs, "gfx/panels/settingsPanelRows.png", {490, 644}, drawSettingsRows);
     addImage(jobs, "gfx/panels/settingsPanelRow.png", {490, 92},
              [](Canvas& canvas) { drawRowWell(canvas, 0); });

@@ -70,10 +70,12 @@ void drawLabel(Canvas& canvas, const Label& label)
 
 void drawSeal(Canvas& canvas, const char* above, const char* below)
 {
-    const Shape seal = star({0, -1}, 35, 16, 0.86);
+    // Off centre, to keep clear of the button's label.
+    constexpr Point centre{6, -6};
+    const Shape seal = star(centre, 31, 16, 0.86);
     canvas.shadow(seal, {.blur = 3, .offset = {0, 2}});
     canvas.outlined(seal, vertical(-35, 35, lighter(gold, 0.4), gold), cream, 1.5);
-    canvas.placed({.at = {0, -1}, .rotation = 12}, [&] {
+    canvas.placed({.at = centre, .scale = 0.9, .rotation = 12}, [&] {
         drawText(canvas, above, {0, -7},
                  {.font = Font::displayHeavy, .size = 20, .color = red, .maxWidth = 48});
         drawText(canvas, below, {0, 10}, {.size = 12, .maxWidth = 48});

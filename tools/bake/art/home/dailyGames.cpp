@@ -79,8 +79,7 @@ void drawOffers(Canvas& canvas)
     drawCoin(canvas, {-194, -238}, 19);
     drawCoin(canvas, {-96, -240}, 22);
     drawCoin(canvas, {-88, -312}, 14);
-    drawPitch(canvas, daily, "Beat the clock",
-              "Once a day: the faster you solve, the more coins you win.");
+    drawPitch(canvas, daily, "Beat the clock", "One go a day. Faster solving wins more coins.");
 
     drawStreak(canvas, -46);
 

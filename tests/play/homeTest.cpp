@@ -1,0 +1,182 @@
+#include "play/support/home.h"
+#include "support/loopbackServer.h"
+
+#include <gmock/gmock.h>
+
+namespace roamly::play {
+namespace {
+
+using testing::Contains;
+
+TEST(Home, EveryPanelOpensFromItsButtonAndClosesAgain)
+{
+    const struct {
+        const char* card;
+        const char* button;
+        const char* sign;
+    } panels[] = {
+        {"playPanelLabel.png", "Daily Puzzles", "dailyGamesPanelLabel.png"},
+        {frequentFlyerCard, "Post Cards", "postCardPanelLabel.png"},
+        {frequentFlyerCard, "Coin Collection", "coinCollectionPanelLabel.png"},
+        {frequentFlyerCard, "Statistics", "statsPanelLabel.png"},
+        {morePuzzlesCard, "Puzzle Packs", "inflightMagazineLabel.png"},
+        {storeCard, "Store", "storePanelLabel.png"},
+        {storeCard, "Settings", "settingsPanelLabel.png"},
+        {storeCard, "About Brannic", "aboutBrannicPanelLabel.png"},
+    };
+    Player player;
+    player.launchReturning();
+    for (const auto& [card, button, sign] : panels) {
+        SCOPED_TRACE(button);
+        pressOnCard(player, card, button);
+        EXPECT_TRUE(player.sees(sign));
+        player.snap(std::string("home ") + button);
+
+        tapAndWait(player, "closeButton.png");
+        EXPECT_FALSE(player.sees(sign));
+        tapAndWait(player, "playPanelLabel.png");
+    }
+    player.snap("home");
+    player.tap("Resume Flight");
+    EXPECT_EQ(player.scene(), SceneName::gameScene);
+}
+
+TEST(Home, EveryOtherScreenLeadsBack)
+{
+    const struct {
+        const char* card;
+        const char* button;
+        SceneName scene;
+    } screens[] = {
+        {"playPanelLabel.png", "Resume Flight", SceneName::gameScene},
+        {morePuzzlesCard, "Destinations", SceneName::cityMenu},
+        {morePuzzlesCard, "Bonus Puzzles", SceneName::tierMenu},
+    };
+    Player player;
+    player.launchReturning([](GameData& gameData) { gameData.highestPuzzleOpened = 1; });
+    for (const auto& [card, button, scene] : screens) {
+        pressOnCard(player, card, button);
+        EXPECT_EQ(player.scene(), scene) << button;
+        tapAndWait(player, "backButton.png");
+        ASSERT_EQ(player.scene(), SceneName::startScene) << button;
+    }
+}
+
+TEST(Home, BadgesPointAtWhatIsNew)
+{
+    Player player;
+    player.launchReturning([](GameData& gameData) { gameData.settings.newFFPuzzles = true; });
+    player.wait(1500ms);
+    tapAndWait(player, morePuzzlesCard);
+    player.snap("home badges");
+    EXPECT_TRUE(player.sees("morePuzzlesHereBadge.png"));
+
+    tapAndWait(player, "Puzzle Packs");
+    EXPECT_FALSE(player.sees("morePuzzlesHereBadge.png"));
+    player.launch();
+    player.wait(1500ms);
+    EXPECT_FALSE(player.sees("morePuzzlesHereBadge.png"));
+    EXPECT_TRUE(player.sees("newBonusLevelsBadge.png"));
+}
+
+TEST(Home, AReturnReasonIsActedOnOnce)
+{
+    const std::pair<state::CameFrom, const char*> reasons[] = {
+        {state::CameFrom::crash, "mechanicalDifficultiesPanel.png"},
+        {state::CameFrom::daily, "dailyGamesPanelLabel.png"},
+        {state::CameFrom::inflightMagazine, "inflightMagazineLabel.png"},
+    };
+    Player player;
+    player.launchReturning();
+    for (const auto& [reason, sign] : reasons) {
+        player.game().goHome(reason);
+        player.wait(1500ms);
+        EXPECT_TRUE(player.sees(sign)) << sign;
+        player.game().goTo(SceneName::startScene);
+        player.wait(1500ms);
+        EXPECT_FALSE(player.sees(sign)) << sign;
+    }
+}
+
+TEST(Home, TheDailyPanelCountsWaitingPuzzlesAndOpensTheDailyOnce)
+{
+    Player player;
+    support::LoopbackServer server;
+    const std::string document = R"({"logicNumber": 1, "puzzleText": "Find one pet",
+        "puzzleAnswers": ["CAT"], "targetTime": 60,
+        "puzzleGrid": [["C","A","T"], ["X","Y","Z"], ["Q","J","K"]]})";
+    server.answer("/dailypuzzles/270315.json", {document});
+    server.answer("/dailypuzzles/270315b.json", {document});
+    player.options.build.serverHost = server.host();
+    player.options.caFile = server.caFile();
+
+    player.launchReturning();
+    ASSERT_TRUE(player.driver().awaitNetwork());
+    player.wait(1500ms);
+    EXPECT_TRUE(player.sees("dailyBadge2.png"));
+    EXPECT_FALSE(player.sees("dailyBadge1.png"));
+    tapAndWait(player, "Daily Puzzles");
+    EXPECT_EQ(player.count("dailyBadge1.png"), 2);
+    player.tap("Daily Puzzle");
+    EXPECT_EQ(player.game().variables.puzzle(), (PuzzleId{PuzzleKind::daily, 270315}));
+
+    player.launchReturning([](GameData& gameData) { gameData.settings.lastDailyPlayed = 270315; });
+    player.wait(1500ms);
+    EXPECT_FALSE(player.sees("dailyBadge2.png"));
+    EXPECT_TRUE(player.sees("dailyBadge1.png"));
+    tapAndWait(player, "Daily Puzzles");
+    tapAndWait(player, "Daily Puzzle");
+    EXPECT_TRUE(player.sees("dailyCompleted.png"));
+    player.snap("daily completed");
+
+    player.game().stage().systemEvent(platform::SystemEvent::suspend);
+    player.wait(2s);
+    EXPECT_FALSE(player.sees("dailyCompleted.png"));
+    EXPECT_FALSE(player.sees("Fun Pack"));
+}
+
+TEST(Home, ConsentThatIsStillDueIsAskedForOnce)
+{
+    Player player;
+    player.options.country = "DE";
+    player.launchReturning();
+    player.wait(1500ms);
+    EXPECT_TRUE(player.sees("privacyPanelBlank.png"));
+    player.snap("home consent");
+
+    tapAndWait(player, "closeButton.png");
+    EXPECT_FALSE(player.sees("privacyPanelBlank.png"));
+    player.launch();
+    EXPECT_FALSE(player.sees("privacyPanelBlank.png"));
+}
+
+TEST(Launch, ShowsASouvenirFetchesTodaysPuzzlesAndMovesOn)
+{
+    Player player;
+    support::LoopbackServer server;
+    player.options.build.store = state::Store::google;
+    player.options.build.serverHost = server.host();
+    player.options.caFile = server.caFile();
+    player.launchReturning();
+    player.snap("launch logo");
+
+    player.wait(5s);
+    ASSERT_TRUE(player.driver().awaitNetwork());
+    EXPECT_THAT(server.requests(), Contains("/dailypuzzles/270315.json"));
+    EXPECT_TRUE(player.sees("postCardLondon.jpg"));
+    player.snap("launch");
+
+    for (int tap = 0; tap < 9; ++tap)
+        player.tap("loadingPanelGraphics.png");
+    const auto mails = player.takeEvents("mail");
+    ASSERT_EQ(mails.size(), 2U);
+    EXPECT_THAT(mails[0].body, testing::HasSubstr("\ngoogle 1 2\n1.19.3 "));
+
+    player.wait(3s);
+    EXPECT_EQ(player.scene(), SceneName::loadingScene);
+    player.wait(200ms);
+    EXPECT_EQ(player.scene(), SceneName::startScene);
+}
+
+} // namespace
+} // namespace roamly::play
