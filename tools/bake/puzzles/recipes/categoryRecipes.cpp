@@ -12,6 +12,12 @@ namespace {
 constexpr TextBox largeTitleBox{.fontSize = 38, .width = 410};
 constexpr TextBox smallTitleBox{.fontSize = 30, .width = 510};
 
+/// POSTCARD would be at home among things that list POSTCARDS.
+bool areSameThing(const std::string& one, const std::string& other)
+{
+    return one == other || one + 'S' == other || one == other + 'S';
+}
+
 /// Themes without a word in common, so that every answer has one home.
 std::vector<const Theme*> pickDistinctThemes(Workshop& workshop, int count, const TextBox& titleBox)
 {
@@ -19,7 +25,8 @@ std::vector<const Theme*> pickDistinctThemes(Workshop& workshop, int count, cons
     const auto suits = [&](const Theme& candidate) {
         const auto overlaps = [&](const Theme* other) {
             return other->title == candidate.title ||
-                   std::ranges::find_first_of(other->words, candidate.words) != other->words.end();
+                   std::ranges::find_first_of(other->words, candidate.words, areSameThing) !=
+                       other->words.end();
         };
         return fits(captionOf(candidate), titleBox) && std::ranges::none_of(themes, overlaps);
     };
