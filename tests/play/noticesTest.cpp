@@ -38,7 +38,7 @@ TEST(Notices, EveryPuzzleTypeHasItsHelpPage)
 TEST(Notices, TheHelpButtonExplainsTheOpenPuzzle)
 {
     Player player;
-    openRegular(player, 2);
+    openRegular(player, 1);
     player.tap("helpButton.png");
     player.wait(1100ms);
     player.snap("help");
@@ -114,6 +114,20 @@ TEST(Notices, AReviewIsRewardedOnceWhereTheStoreAllowsIt)
     }
 }
 
+TEST(Notices, WithoutAStoreAReviewGrantsNothingAndStaysOnOffer)
+{
+    Player player;
+    openRegular(player, 51);
+    player.driver().services().setStoreAvailable(false);
+    const int before = player.game().hints.get();
+
+    player.tap("Review the App");
+    ASSERT_TRUE(player.driver().alert());
+    EXPECT_EQ(player.driver().alert()->title, "App Store is currently unavailable");
+    EXPECT_EQ(player.game().hints.get(), before);
+    EXPECT_FALSE(player.record().settings.rateAppButtonPressed);
+}
+
 TEST(Notices, AMissingPuzzleIsApologisedForOnTheHomeScreen)
 {
     Player player;
@@ -128,6 +142,22 @@ TEST(Notices, AMissingPuzzleIsApologisedForOnTheHomeScreen)
     player.tap("okButton2.png");
     player.wait(700ms);
     EXPECT_FALSE(player.sees("mechanicalDifficultiesPanel.png"));
+}
+
+TEST(Notices, AParkedNoticeCanBeShownAgainAndAgain)
+{
+    Player player;
+    player.launchReturning();
+    auto& notice = player.game().foreground().add<rewards::ParkedPanel>(
+        player.game(), rewards::ParkedNotice::downloadingDailyPanel);
+    for (int round = 0; round < 2; ++round) {
+        notice.slideIn();
+        player.wait(600ms);
+        EXPECT_TRUE(player.sees("downloadingDailyPanel.png"));
+        player.tap("okButton2.png");
+        player.wait(700ms);
+        EXPECT_FALSE(player.sees("downloadingDailyPanel.png"));
+    }
 }
 
 } // namespace

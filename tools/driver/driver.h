@@ -56,6 +56,7 @@ public:
     // For tests that check or arrange more than a player could.
     Game& game() { return *game_; }
     ManualClock& clock() { return clock_; }
+    NotingServices& services() { return services_; }
     const NotingAudio& audio() const { return audio_; }
 
 private:

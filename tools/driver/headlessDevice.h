@@ -96,11 +96,12 @@ public:
     /// False when there is no such button.
     bool pressAlertButton(int button);
     bool wantsToExit() const { return wantsToExit_; }
+    void setStoreAvailable(bool isAvailable) { hasStore_ = isAvailable; }
 
     void showAlert(const platform::Alert& alert, std::function<void(int)> onPressed) override;
     bool showMail(const platform::Mail& mail) override;
     bool openUrl(const std::string& url) override;
-    bool canShowStorePage(const platform::StorePage& /*page*/) const override { return true; }
+    bool canShowStorePage(const platform::StorePage& /*page*/) const override { return hasStore_; }
     bool showStorePage(const platform::StorePage& page) override;
     bool canShare() const override { return true; }
     bool share(const platform::FilePath& image, const std::string& message) override;
@@ -120,6 +121,7 @@ private:
     std::string country_;
     std::deque<OpenAlert> alerts_;
     bool wantsToExit_ = false;
+    bool hasStore_ = true;
 };
 
 } // namespace roamly::driver
