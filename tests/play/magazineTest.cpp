@@ -1,4 +1,4 @@
-#include "play/support/player.h"
+#include "play/support/home.h"
 
 #include <fmt/core.h>
 
@@ -9,11 +9,7 @@ constexpr const char* cover = "inflightMagazineLabel.png";
 
 class Magazine : public testing::Test, public Player {
 protected:
-    void choose(std::string_view name)
-    {
-        tap(name);
-        wait(1s);
-    }
+    void choose(std::string_view name) { tapAndWait(*this, name); }
 
     void openMagazine()
     {
@@ -39,8 +35,7 @@ TEST_F(Magazine, LeadsFromHomeToAnActivityAndBack)
 {
     launchReturning();
     const state::Journey& journey = game().journey;
-    wait(3s);
-    choose("Puzzle Packs");
+    pressOnCard(*this, morePuzzlesCard, "Puzzle Packs");
     EXPECT_TRUE(record().settings.viewedMagazine);
     EXPECT_TRUE(sees(fmt::format("10 {} Puzzles", journey.pack(3).packType)));
 
@@ -59,14 +54,22 @@ TEST_F(Magazine, LeadsFromHomeToAnActivityAndBack)
     EXPECT_FALSE(sees(cover));
 }
 
-TEST_F(Magazine, OpensFromTheStore)
+TEST_F(Magazine, OpensFromAPuzzlesStoreAndStaysSeenWhenThePuzzleSaves)
 {
-    launchReturning();
-    wait(3s);
-    choose("Store");
+    launchReturning([](GameData& gameData) { gameData.highestPuzzleOpened = 1; });
+    driver().open({PuzzleKind::regular, 1});
+    wait(1s);
+    choose("shoppingButton.png");
     choose("storeInflightMagazine.png");
     EXPECT_TRUE(sees(cover));
     EXPECT_FALSE(sees("storeInflightMagazine.png"));
+
+    choose("closeButton.png");
+    tapAt({0, 0});
+    wait(1s);
+    solve();
+    EXPECT_TRUE(record().settings.viewedMagazine);
+    EXPECT_TRUE(waitUntil([this] { return record().highestPuzzleSolved == 1; }));
 }
 
 TEST_F(Magazine, EveryPackShowsBothItsPicturesAndTexts)

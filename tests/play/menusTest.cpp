@@ -1,4 +1,4 @@
-#include "play/support/player.h"
+#include "play/support/home.h"
 
 #include <fmt/core.h>
 
@@ -24,11 +24,7 @@ protected:
         wait(1s);
     }
 
-    void choose(std::string_view name)
-    {
-        tap(name);
-        wait(1s);
-    }
+    void choose(std::string_view name) { tapAndWait(*this, name); }
 
     const std::string& city(int route) { return game().journey.route(route).endCity; }
     const std::string& tierName(int tier)
@@ -50,9 +46,7 @@ protected:
 TEST_F(Menus, LeadFromHomeToALegAndBack)
 {
     launchAt(10);
-    ASSERT_TRUE(waitFor("Destinations"));
-    wait(3s);
-    choose("Destinations");
+    pressOnCard(*this, morePuzzlesCard, "Destinations");
     ASSERT_EQ(scene(), SceneName::cityMenu);
     EXPECT_EQ(count("greenCheck.png"), 2);
     EXPECT_EQ(count(city(3)), 2) << "in the list, and above it as the current destination";

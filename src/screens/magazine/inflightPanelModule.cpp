@@ -50,6 +50,7 @@ void InflightPanel::addList()
     auto& list =
         add<engine::ScrollView>(engine::ScrollOptions{.window = listWindow,
                                                       .bottomPadding = 50,
+                                                      .hasScrollBar = true,
                                                       .scrollBarSheet = "gfx/misc/scrollBar.png",
                                                       .keepsScrollBar = true});
     for (int pack = 1; pack <= game_.journey.packCount(); ++pack)

@@ -38,6 +38,11 @@ void addDoneMark(Group& parent, Point position)
 
 Button& addRowButton(Group& parent, const MenuRow& row, Point position, Action onTap)
 {
+    // A dark ground keeps the scenery from showing through a dimmed row's words.
+    if (row.isLocked) {
+        addRect(parent, {rowSize.width - 8, rowSize.height - 8}, position - Point{0, 1},
+                {.fill = ui::colors::navy.faded(0.8), .cornerRadius = 18});
+    }
     Button& button = ui::addButton(parent,
                                    {.art = ui::menuButtonArt(row.color),
                                     .size = rowSize,

@@ -16,6 +16,10 @@ MenuScene::MenuScene(Group& parent, Game& game, const MenuLayout& layout)
     add<ui::Backdrop>(game, ui::FieldPlace::menu);
     list_ = &add<engine::ScrollView>(engine::ScrollOptions{
         .window = listWindow(game, layout.listBottom, layout.listHeight), .bottomPadding = 100});
+    // Rows vanish before they reach the letters of the heading.
+    constexpr double headingClearance = 14;
+    list_->clipBox->top += headingClearance;
+    list_->clipBox->height -= headingClearance;
     addBackButton(*this, game, [this] { game_.goTo(layout_.backTo); });
 }
 
@@ -82,7 +86,7 @@ void MenuScene::addHeading(std::string_view words, Color color)
 void MenuScene::addSideLabel(std::string_view words, Color color)
 {
     const double x = game_.variables.formFactorGlobal == FormFactor::tallPhone ? -233 : -258;
-    addText(*this, words, {x, -15}, ui::bold(32, color)).rotation = -90;
+    addText(*this, words, {x, -170}, ui::bold(32, color)).rotation = -90;
 }
 
 Theme MenuScene::theme() const
