@@ -40,18 +40,21 @@ protected:
         return puzzle;
     }
 
+    /// In a store build, where analytics events are logged.
     int solveRateableLeg()
     {
+        player.options.build.store = state::Store::google;
         const int puzzle = findLeg([this](int number) {
             return state::loadPuzzleFile(player.game().platform.files,
                                          {PuzzleKind::regular, number})
                 .orThrow()
                 .ratePuzzle;
         });
-        player.launchAt(puzzle, [](GameData& gameData) { gameData.settings.ratePuzzleOn = true; });
-        // Keeps the banner about ads away.
-        player.game().variables.noAdsGlobal = true;
-        player.finish({PuzzleKind::regular, puzzle});
+        solveLeg(puzzle, [this](GameData& gameData) {
+            gameData.settings.ratePuzzleOn = true;
+            // Keeps the banner about ads away.
+            gameData.settings.adBreak = player.game().now() + 3600;
+        });
         player.wait(5s);
         return puzzle;
     }

@@ -21,7 +21,8 @@ void drawSunrise(Canvas& canvas, double top)
     drawConfetti(canvas, {-245, top + 14, 490, 90}, 16);
     drawClimbingAirliner(canvas, {140, top + 41}, 138);
     drawCloudBank(canvas, titleTop, white, rgb(0xC9E7F6));
-    drawHeadline(canvas, "Congratulations!", {0, (top + titleTop) / 2 + 17}, 70);
+    // Narrow enough for the arrival's postcard to cover it.
+    drawHeadline(canvas, "Congratulations!", {0, (top + titleTop) / 2 + 17}, 70, 444);
 }
 
 void drawTitleBand(Canvas& canvas)
@@ -30,12 +31,19 @@ void drawTitleBand(Canvas& canvas)
     canvas.fill(rectangle(strip(titleTop, titleBottom)), navy);
 }
 
-/// One of the pair of wings between which the miles are counted.
-Shape counterWing()
+/// The right one of the pair of wings between which the miles are counted.
+void drawWing(Canvas& canvas)
 {
-    return path("M146 12Q166 13 186 8Q182 26 160 25Q150 24 146 18Z") +
-           path("M146 -2Q180 -2 208 -12Q204 10 178 11Q156 12 146 9Z") +
-           path("M146 -12Q190 -16 227 -34Q226 -10 194 -5Q166 -1 146 0Z");
+    constexpr const char* feathers[] = {
+        "M146 8Q166 13 188 9Q183 28 161 26Q150 24 146 18Z",
+        "M146-4Q180-2 209-11Q205 12 178 13Q156 14 146 9Z",
+        "M146-12Q190-16 226-34Q226-9 194-4Q166 0 146 0Z",
+    };
+    for (const char* feather : feathers)
+        canvas.outlined(path(feather), vertical(-30, 26, lighter(gold, 0.45), gold),
+                        darker(gold, 0.3), 1);
+    drawEnamel(canvas, circle({148, 3}, 14), red, gold, 3);
+    canvas.fill(star({148, 3.5}, 9), cream);
 }
 
 void drawMilesField(Canvas& canvas)
@@ -44,13 +52,8 @@ void drawMilesField(Canvas& canvas)
     canvas.clipped(rectangle(strip(titleBottom + 3, -140)), [&] {
         drawSunburst(canvas, {0, counterY}, 250, gold.faded(0.3), 20);
     });
-    const Shape wings = (counterWing() + counterWing().mirrored()).moved({0, counterY});
-    canvas.outlined(wings, vertical(counterY - 24, counterY + 26, lighter(gold, 0.35), gold),
-                    darker(gold, 0.3), 1);
-    for (const double x : {-148.0, 148.0}) {
-        drawEnamel(canvas, circle({x, counterY + 3}, 14), red, gold, 3);
-        canvas.fill(star({x, counterY + 3.5}, 9), cream);
-    }
+    for (const bool isLeft : {false, true})
+        canvas.placed({.at = {0, counterY}, .mirrored = isLeft}, [&] { drawWing(canvas); });
     drawText(canvas, "You earned", {0, -283}, {.font = Font::script, .size = 28, .color = orange});
     drawCaption(canvas, "FREQUENT FLYER MILES", {0, -168}, 20, blue);
 }

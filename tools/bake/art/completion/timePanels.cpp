@@ -94,7 +94,7 @@ void drawMagazineFrame(Canvas& canvas, Variant /*variant*/)
         drawStar(canvas, {side * 150, -425}, 22);
         drawStar(canvas, {side * 196, -425}, 14);
     }
-    drawText(canvas, "It took you", {0, -481}, {.font = Font::script, .size = 32, .color = orange});
+    drawCaption(canvas, "IT TOOK YOU", {0, -479}, 22, orange);
 
     drawRibbon(canvas, box(0, picture.bottom() + 28, 400, 58), "INFLIGHT MAGAZINE", berry);
     drawHeadline(canvas, "What a trip!", {-52, 286}, 66, 350);
