@@ -76,7 +76,7 @@ bool NotingServices::openUrl(const std::string& url)
 
 bool NotingServices::showStorePage(const platform::StorePage& page)
 {
-    return note({"storePage", page.appId.empty() ? page.webAddress : page.appId});
+    return hasStore_ && note({"storePage", page.appId.empty() ? page.webAddress : page.appId});
 }
 
 bool NotingServices::share(const platform::FilePath& image, const std::string& /*message*/)
@@ -87,7 +87,7 @@ bool NotingServices::share(const platform::FilePath& image, const std::string& /
 platform::SystemInfo NotingServices::systemInfo() const
 {
     return {.platform = "driver",
-            .platformVersion = "1",
+            .platformVersion = platformVersion_,
             .model = "headless",
             .environment = "device",
             .country = country_};

@@ -12,6 +12,7 @@
 #include <deque>
 #include <map>
 #include <optional>
+#include <set>
 
 namespace roamly::driver {
 
@@ -83,7 +84,7 @@ private:
     Events& events_;
 };
 
-/// Every service can be shown, and no other app is installed.
+/// Unless a test says otherwise, every service can be shown and no other app is installed.
 class NotingServices final : public platform::NativeServices {
 public:
     NotingServices(Events& events, std::string country)
@@ -97,6 +98,8 @@ public:
     bool pressAlertButton(int button);
     bool wantsToExit() const { return wantsToExit_; }
     void setStoreAvailable(bool isAvailable) { hasStore_ = isAvailable; }
+    void install(const std::string& app) { installedApps_.insert(app); }
+    void setPlatformVersion(const std::string& version) { platformVersion_ = version; }
 
     void showAlert(const platform::Alert& alert, std::function<void(int)> onPressed) override;
     bool showMail(const platform::Mail& mail) override;
@@ -105,7 +108,10 @@ public:
     bool showStorePage(const platform::StorePage& page) override;
     bool canShare() const override { return true; }
     bool share(const platform::FilePath& image, const std::string& message) override;
-    bool isAppInstalled(const std::string& /*app*/) const override { return false; }
+    bool isAppInstalled(const std::string& app) const override
+    {
+        return installedApps_.contains(app);
+    }
     platform::SystemInfo systemInfo() const override;
     void requestExit() override { wantsToExit_ = true; }
 
@@ -119,6 +125,8 @@ private:
 
     Events& events_;
     std::string country_;
+    std::string platformVersion_ = "1";
+    std::set<std::string> installedApps_;
     std::deque<OpenAlert> alerts_;
     bool wantsToExit_ = false;
     bool hasStore_ = true;

@@ -69,16 +69,17 @@ void drawSheet(Canvas& canvas)
 /// The game's OK button stands at (-125, 115).
 void drawClaimCard(Canvas& canvas)
 {
-    const Rect card = inset(canvas.bounds(), 20);
-    drawCard(canvas, card, {.title = "THANKS FOR WATCHING!", .bandColor = green, .bandHeight = 76});
-    canvas.clipped(rectangle({card.left, card.top + 80, card.width, card.height - 80}, 22), [&] {
+    // It leaves the hint balance above it in view.
+    constexpr Rect card{-233, -158, 466, 343};
+    drawCard(canvas, card, {.title = "THANKS FOR WATCHING!", .bandColor = green, .bandHeight = 62});
+    canvas.clipped(rectangle({card.left, card.top + 66, card.width, card.height - 66}, 22), [&] {
         drawSunburst(canvas, {112, 20}, 230, gold.faded(0.45));
     });
-    drawEnamel(canvas, circle({-125, -44}, 42), berry);
-    drawIcon(canvas, Icon::bulb, {-125, -44}, 52, white);
+    drawEnamel(canvas, circle({-125, -40}, 36), berry);
+    drawIcon(canvas, Icon::bulb, {-125, -40}, 44, white);
     drawText(canvas, "1 Free Hint", {-116, 30}, {.font = Font::script, .size = 44, .color = berry});
     drawText(canvas, "Tap OK to collect it.", {-120, 68}, {.font = Font::body, .size = 20});
-    drawVelsa(canvas, {118, 172}, 270, Pose::present, true);
+    drawVelsa(canvas, {118, 172}, 252, Pose::present, true);
 }
 
 void addRowLabel(Jobs& jobs, const std::string& name, Size size, Icon icon, const char* words)
