@@ -20,7 +20,7 @@ void Image::draw(const View& view)
     if (!view.shows(bounds()))
         return;
     ImageLibrary& images = stage().images();
-    const auto source = images.fileFor(file_, stage().contentScale());
+    const auto source = images.fileFor(file_, isThumbnail ? 1 : stage().contentScale());
     const platform::ImageStyle style{.frame = frame, .tint = tint.faded(view.alpha), .hue = hue};
     if (source && !view.canvas.drawImage(*source, bounds(), view.toPixels, style))
         images.giveUpOn(file_);

@@ -18,6 +18,8 @@ public:
     Color tint{1, 1, 1};
     /// The part of the picture that shows, in fractions of it.
     Rect frame{0, 0, 1, 1};
+    /// Shown far smaller than it was drawn, so its "_2X" twin is never worth decoding.
+    bool isThumbnail = false;
 
 protected:
     void draw(const View& view) override;

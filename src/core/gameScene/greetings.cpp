@@ -51,7 +51,7 @@ void showFunPackHintNotice(const PuzzleScreen& screen)
 {
     Group& scene = screen.layers.scene;
     auto& notice = scene.add<ui::SlidingPanel>(screen.game);
-    addImage(notice, "gfx/panels/oneHintAddedPanel.png", {516, 123}, {0, 440});
+    addImage(notice, "gfx/panels/oneHintAddedPanel.png", {516, 123}, {0, 463});
     notice.slideIn(600ms).delayed(100ms);
 
     addHitArea(scene, ui::contentSize).onTouch([screen, &notice](const Touch& touch) {

@@ -53,8 +53,9 @@ void PostCardPanel::addPostcards(int firstRoute, int lastRoute)
 {
     for (int route = firstRoute; route <= lastRoute; ++route) {
         const std::string stem = state::cityStem(game_.journey.route(route).endCity);
-        addImage(list_->content(), postCardArt(stem), {123, 84}, slotOf(route))
-            .onTouch([this, stem](const Touch& touch) { return followTouch(touch, stem); });
+        Image& postcard = addImage(list_->content(), postCardArt(stem), {123, 84}, slotOf(route));
+        postcard.isThumbnail = true;
+        postcard.onTouch([this, stem](const Touch& touch) { return followTouch(touch, stem); });
     }
 }
 

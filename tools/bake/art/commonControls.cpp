@@ -28,6 +28,14 @@ void addClaimButton(Jobs& jobs, const std::string& name, const std::string& labe
               {.label = label, .color = gold, .icon = Icon::bulb, .ink = navy, .labelSize = 29});
 }
 
+/// Slimmer than its picture, whose box overlaps the postcard or the frame beside it.
+void addDestinationButton(Jobs& jobs, const std::string& name, double y, const ButtonStyle& style)
+{
+    addButton(jobs, name, {414, 129}, [y, style](Canvas& canvas, bool down) {
+        drawButton(canvas, box(0, y, 414, 100), style, down);
+    });
+}
+
 void addButtons(Jobs& jobs)
 {
     // The game writes the labels of these.
@@ -39,8 +47,11 @@ void addButtons(Jobs& jobs)
 
     addButton(jobs, "gfx/btn/okButton2.png", {139, 51},
               {.label = "OK", .color = green, .labelSize = 30});
-    addButton(jobs, "gfx/btn/destinationShareButton.png", {414, 129},
-              {.label = "Share Postcard", .icon = Icon::share, .labelSize = 42});
+    addDestinationButton(jobs, "gfx/btn/destinationShareButton.png", 14,
+                         {.label = "Share Postcard", .icon = Icon::share, .labelSize = 42});
+    addDestinationButton(
+        jobs, "gfx/btn/destinationOnwardButton.png", -6,
+        {.label = "Fly Onward!", .color = green, .icon = Icon::plane, .labelSize = 46});
     addClaimButton(jobs, "gfx/btn/claimHintButton.png", "Claim\nHint");
     addClaimButton(jobs, "gfx/btn/claimHintsButton.png", "Claim\n2 Hints");
     addRoundButton(jobs, "gfx/btn/closeButton.png", Icon::close, red);

@@ -127,7 +127,7 @@ void addParkedNotice(Jobs& jobs, const std::string& name, const std::string& tit
 
 void drawOneHintAdded(Canvas& canvas)
 {
-    drawCard(canvas, box(0, -3, 492, 98), {.cornerRadius = 16});
+    drawCard(canvas, box(0, -3, 514, 98), {.cornerRadius = 16});
     drawHintBulb(canvas, {-192, -3}, 35);
     drawPerforation(canvas, {-138, -42}, {-138, 36});
     drawText(canvas, "1 free hint added!", {52, -18},

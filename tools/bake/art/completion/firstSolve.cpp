@@ -110,8 +110,6 @@ void drawPanel(Canvas& canvas, Variant variant)
 void addFirstSolve(Jobs& jobs)
 {
     addSheets(jobs, "gfx/panels/congratulationsPanel1.png", screenSize, drawPanel);
-    addButton(jobs, "gfx/btn/destinationOnwardButton.png", {414, 129},
-              {.label = "Fly Onward!", .color = green, .icon = Icon::plane, .labelSize = 46});
 
     addImage(jobs, "gfx/misc/brannicCutout.png", {174, 270}, [](Canvas& canvas) {
         drawBrannic(canvas, {0, 130}, 260, Pose::wave, true);
