@@ -8,16 +8,6 @@
 namespace roamly::play {
 namespace {
 
-constexpr Point hiddenSpot{-146, 458};
-
-void openKeypad(Player& player)
-{
-    for (int tap = 0; tap < 10; ++tap) {
-        ASSERT_FALSE(player.sees("restoreLabel.png"));
-        player.tapAt(hiddenSpot);
-    }
-}
-
 void enter(Player& player, std::string_view digits)
 {
     for (const char digit : digits)

@@ -24,4 +24,15 @@ inline void pressOnCard(Player& player, std::string_view card, std::string_view 
     tapAndWait(player, button);
 }
 
+inline constexpr Point hiddenSpot{-146, 458};
+
+/// From the settings panel.
+inline void openKeypad(Player& player)
+{
+    for (int tap = 0; tap < 10; ++tap) {
+        ASSERT_FALSE(player.sees("restoreLabel.png"));
+        player.tapAt(hiddenSpot);
+    }
+}
+
 } // namespace roamly::play

@@ -1,0 +1,197 @@
+// The tour, from the launch screen through everything that the home screen leads to.
+#include "ads/houseAd.h"
+#include "play/support/home.h"
+#include "play/tour/tour.h"
+#include "rewards/notices/alertsModule.h"
+
+namespace roamly::play {
+namespace {
+
+using state::Theme;
+
+constexpr int seasonedPuzzle = 815;
+
+void season(Game& game, GameData& gameData)
+{
+    state::GameSettings& settings = gameData.settings;
+    settings.milesEarned = 123'456;
+    settings.numberOfPuzzlesCompleted = 902;
+    settings.timeSpentSolvingPuzzles = 98'765;
+    settings.numberOfTimesAppOpened = 211;
+    while (game.journey.tier(settings.frequentFlyerTier + 1).milage <= settings.milesEarned)
+        ++settings.frequentFlyerTier;
+    for (const state::CoinCountry& country : game.coinData.country)
+        gameData.coinCollection.add(country.name, 12);
+    gameData.coinCollection.total = 768;
+    gameData.coinCollection.nextFreeHint = 800;
+    gameData.bonusPuzzle[0].bestTime = 60;
+    gameData.inflightPuzzle[0].bestTime = 60;
+}
+
+TEST_P(Tour, FirstRun)
+{
+    options.country = "FR";
+    launch();
+    see("tutorial-1", "Let's get going!", 2s);
+    tap("Let's get going!");
+    see("consent", "privacyPolicyButton.png");
+    tap("privacyPolicyButton.png");
+    see("consent-policy", "closeButton.png");
+    tapAndWait(*this, "closeButton.png");
+    tap("okButton3Grey.png");
+    tap("okButton3.png");
+    see("tutorial-2", "skipTutorialButton.png");
+    drag({-98, -67}, {90, -67});
+    see("tutorial-3", "skipTutorialButton.png");
+    drag({-97, -160}, {91, 28});
+    wait(1s);
+    tap("Use Hint (8)");
+    see("tutorial-4", "Use Hint (7)");
+    drag({-94, 31}, {94, -158});
+    see("tutorial-4-found", "tutorialDog.png");
+    tap("Hints. Check!");
+    see("tutorial-5", "This is a trip!");
+    tap("This is a trip!");
+    see("tutorial-6", "To the puzzles!");
+}
+
+TEST_P(Tour, Arriving)
+{
+    options.build.store = state::Store::google;
+    setOut(seasonedPuzzle, [](GameData& gameData) { gameData.settings.lastDailyReward.reset(); });
+    see("launch-logo", "pelloryGamesLogo.png", 500ms);
+    see("launch", "loadingPanelGraphics.png", 5s);
+    see("daily-miles", "Start!", 5s);
+    tap("Start!");
+    see("daily-miles-won", "rewardPanel.png", 5s);
+
+    options.build.store = state::Store::none;
+    setOut(1, [](GameData& gameData) { gameData.currentVersion = 1; });
+    see("new-version", "versionAlert1193.png");
+
+    setOut(1, [](GameData& gameData) { gameData.settings.newFFPuzzles = true; });
+    see("home", "Resume Flight");
+    for (const auto& [name, card] : {std::pair{"home-frequent-flyer", frequentFlyerCard},
+                                     {"home-more-puzzles", morePuzzlesCard},
+                                     {"home-store", storeCard}}) {
+        tap(card);
+        see(name, card);
+    }
+    game().goHome(state::CameFrom::crash);
+    see("mechanical-difficulties", "mechanicalDifficultiesPanel.png");
+
+    setOut(1, [this](GameData& gameData) { gameData.settings.lastDailyPlayed = game().today(); });
+    game().goHome(state::CameFrom::daily);
+    see("daily-games", "Fun Pack");
+    tap("Daily Puzzle");
+    see("daily-completed", "dailyCompleted.png");
+    game()
+        .foreground()
+        .add<rewards::ParkedPanel>(game(), rewards::ParkedNotice::downloadingDailyPanel)
+        .slideIn();
+    see("daily-downloading", "downloadingDailyPanel.png");
+}
+
+TEST_P(Tour, HomePanels)
+{
+    const struct {
+        std::string name;
+        const char* card;
+        const char* button;
+        const char* sign;
+        bool scrolls;
+    } panels[] = {
+        {"postcards", frequentFlyerCard, "Post Cards", "postCardPanelLabel.png", true},
+        {"coins", frequentFlyerCard, "Coin Collection", "coinCollectionPanelLabel.png", true},
+        {"statistics", frequentFlyerCard, "Statistics", "statsPanelLabel.png", false},
+        {"magazine", morePuzzlesCard, "Puzzle Packs", "inflightMagazineLabel.png", true},
+        {"store", storeCard, "Store", "storePanelLabel.png", false},
+        {"settings", storeCard, "Settings", "settingsPanelLabel.png", false},
+        {"about", storeCard, "About Brannic", "aboutBrannicPanelLabel.png", true},
+    };
+    for (const auto& [name, card, button, sign, scrolls] : panels) {
+        setOut(seasonedPuzzle, [this](GameData& gameData) { season(game(), gameData); });
+        pressOnCard(*this, card, button);
+        see(name, sign);
+        if (scrolls) {
+            scrollOn();
+            see(name + "-scrolled", sign);
+        }
+    }
+}
+
+TEST_P(Tour, Albums)
+{
+    setOut(9, [](GameData& gameData) { gameData.settings.milesToNextHint = -10; });
+    pressOnCard(*this, frequentFlyerCard, "Coin Collection");
+    see("coins-empty", "coinCollectionPanelLabel.png");
+    tapAndWait(*this, "closeButton.png");
+    tap("Statistics");
+    see("statistics-claim", "claimHintButton.png");
+    tapAndWait(*this, "closeButton.png");
+    tapAndWait(*this, "Post Cards");
+    tap("postCardLondon.jpg");
+    see("postcard-zoom", "destinationShareButton.png");
+    tap("destinationShareButton.png");
+    see("share-postcard", "Share");
+}
+
+TEST_P(Tour, Support)
+{
+    options.country = "DE";
+    setOut(1, [](GameData& gameData) { gameData.settings.consentPanelViewed = true; });
+    pressOnCard(*this, storeCard, "Settings");
+    tap("Privacy Policy");
+    see("privacy", "closeButton.png");
+    tapAndWait(*this, "closeButton.png");
+    tap("FAQ / Contact");
+    see("faq", "Email Us");
+    tap("Got a new phone or tablet?");
+    see("faq-answer", "Email Us");
+    tapAndWait(*this, "closeButton.png");
+    openKeypad(*this);
+    see("restore", "Restore");
+}
+
+TEST_P(Tour, Menus)
+{
+    const std::tuple<const char*, SceneName> menus[] = {
+        {"menu-routes", SceneName::cityMenu},
+        {"menu-legs", SceneName::puzzleMenu},
+        {"menu-tiers", SceneName::tierMenu},
+        {"menu-perks", SceneName::perkMenu},
+        {"menu-activities", SceneName::inflightPuzzleMenu},
+    };
+    for (const auto& [name, menu] : menus) {
+        setOut(seasonedPuzzle, [this](GameData& gameData) { season(game(), gameData); });
+        game().variables.puzzlePackNumberGlobal =
+            game().journey.determinePuzzlePack(seasonedPuzzle);
+        game().goTo(menu);
+        see(name, "backButton.png");
+    }
+    scrollOn();
+    see("menu-activities-scrolled", "backButton.png");
+
+    setOut(1);
+    game().goTo(SceneName::cityMenu);
+    wait(1s);
+    tap(game().journey.route(2).endCity);
+    see("menu-locked", "previousDestination.png");
+}
+
+TEST_P(Tour, HouseAd)
+{
+    setOut(1);
+    game().foreground().add<ads::HouseAd>(game(), "snk", ads::NextAction::none);
+    see("house-ad", "closeButton2.png", 6s);
+}
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(, Tour,
+                         testing::Values(TourScreen{{540, 1170}, Theme::classic},
+                                         TourScreen{{540, 960}, Theme::spring},
+                                         TourScreen{{768, 1024}, Theme::autumn}),
+                         [](const auto& info) { return info.param.name(); });
+
+} // namespace roamly::play

@@ -1,0 +1,52 @@
+// The tour shows every screen and panel on each screen shape, and so fails on any picture or sound
+// that was not shipped. With ROAMLY_SCREENSHOTS set, it is how the artwork is reviewed.
+#pragma once
+
+#include "play/support/solver.h"
+
+#include <fmt/core.h>
+
+namespace roamly::play {
+
+struct TourScreen {
+    platform::PixelSize size;
+    state::Theme firstTheme;
+
+    std::string name() const { return fmt::format("{}x{}", size.width, size.height); }
+};
+
+class Tour : public testing::TestWithParam<TourScreen>, public Solver {
+protected:
+    Tour() { options.screen = GetParam().size; }
+
+    /// Each launch is in the next theme, and within an ad break.
+    void setOut(int puzzle, const Change& change = {})
+    {
+        launchAt(puzzle, [&](GameData& gameData) {
+            gameData.settings.backgroundNumber = theme_;
+            gameData.settings.adBreak = game().now() + 3600;
+            if (change)
+                change(gameData);
+        });
+        theme_ = state::allThemes[state::numberOf(theme_) % state::allThemes.size()];
+    }
+
+    /// Takes the picture "<screen>-<name>", after a wait, of a screen that must show `sign`.
+    void see(const std::string& name, std::string_view sign, Milliseconds after = 1500ms)
+    {
+        wait(after);
+        EXPECT_TRUE(sees(sign)) << "no '" << sign << "' at " << name;
+        snap(GetParam().name() + "-" + name);
+    }
+
+    void scrollOn()
+    {
+        drag({0, 300}, {0, 100});
+        wait(3s);
+    }
+
+private:
+    state::Theme theme_ = GetParam().firstTheme;
+};
+
+} // namespace roamly::play
