@@ -1,6 +1,8 @@
 #include "core/commandLine.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <filesystem>
 #include <fmt/core.h>
 #include <regex>
 
@@ -10,6 +12,7 @@ namespace {
 constexpr int badOptionStatus = 2;
 constexpr int shortestSide = 100;
 constexpr int longestSide = 8192;
+constexpr int highestPort = 65535;
 
 platform::PixelSize readScreen(const std::string& text)
 {
@@ -35,31 +38,46 @@ state::Store readStore(const std::string& text)
 
 std::string readServer(const std::string& text)
 {
-    const std::regex hostAndPort(R"((([\w.-]+|\[[0-9A-Fa-f:]+\])(:\d{1,5})?)?)");
-    if (std::regex_match(text, hostAndPort))
+    const std::regex hostAndPort(R"((([\w.-]+|\[[0-9A-Fa-f:]+\])(:(\d{1,5}))?)?)");
+    std::smatch parts;
+    if (std::regex_match(text, parts, hostAndPort) &&
+        (!parts[4].matched || std::stoi(parts[4]) <= highestPort))
         return text;
     throw CLI::ValidationError("--server", fmt::format("expected HOST[:PORT], not '{}'", text));
 }
 
+/// It need not exist yet.
+std::string readDataDirectory(const std::string& text)
+{
+    std::error_code ignored;
+    const auto status = std::filesystem::status(text, ignored);
+    if (text.empty() || (exists(status) && !is_directory(status)))
+        throw CLI::ValidationError("--data-dir", fmt::format("'{}' is not a directory", text));
+    return text;
+}
+
 } // namespace
+
+CLI::Option& addOption(CLI::App& app, const std::string& name, const std::string& valueName,
+                       const std::string& help, const std::function<void(const std::string&)>& take)
+{
+    return *app.add_option_function<std::string>(name, take, help)->type_name(valueName);
+}
 
 void addLaunchOptions(CLI::App& app, LaunchOptions& options)
 {
     using Text = const std::string&;
-    const auto add = [&app](Text name, Text value, Text help, std::function<void(Text)> take) {
-        return app.add_option_function<std::string>(name, take, help)->type_name(value);
-    };
-    add("--data-dir", "DIR", "Where saved games and downloads are kept",
-        [&](Text text) { options.dataDirectory = text; });
-    add("--store", "NAME", "The store target: apple, google, amazon or none",
-        [&](Text text) { options.build.store = readStore(text); });
-    add("--screen", "WxH", "The device's screen in pixels",
-        [&](Text text) { options.screen = readScreen(text); });
-    add("--server", "HOST[:PORT]", "The server of the daily puzzles",
-        [&](Text text) { options.build.serverHost = readServer(text); });
-    add("--ca-file", "FILE", "A further certificate authority to trust", [&](Text text) {
+    addOption(app, "--data-dir", "DIR", "Where saved games and downloads are kept",
+              [&](Text text) { options.dataDirectory = readDataDirectory(text); });
+    addOption(app, "--store", "NAME", "The store target: apple, google, amazon or none",
+              [&](Text text) { options.build.store = readStore(text); });
+    addOption(app, "--screen", "WxH", "The device's screen in pixels",
+              [&](Text text) { options.screen = readScreen(text); });
+    addOption(app, "--server", "HOST[:PORT]", "The server of the daily puzzles",
+              [&](Text text) { options.build.serverHost = readServer(text); });
+    addOption(app, "--ca-file", "FILE", "A further certificate authority to trust", [&](Text text) {
         options.caFile = text;
-    })->check(CLI::ExistingFile.description(""));
+    }).check(CLI::ExistingFile.description(""));
 }
 
 std::optional<int> parseCommandLine(CLI::App& app, int argc, char** argv)
@@ -70,7 +88,9 @@ std::optional<int> parseCommandLine(CLI::App& app, int argc, char** argv)
     } catch (const CLI::Success& request) {
         return app.exit(request);
     } catch (const CLI::ParseError& error) {
-        fmt::print(stderr, "{}: {}\n", app.get_name(), error.what());
+        std::string line = error.what();
+        std::ranges::replace(line, '\n', ' ');
+        fmt::print(stderr, "{}: {}\n", app.get_name(), line);
         return badOptionStatus;
     }
 }

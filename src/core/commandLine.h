@@ -10,7 +10,8 @@
 
 namespace CLI {
 class App;
-}
+class Option;
+} // namespace CLI
 
 namespace roamly::core {
 
@@ -22,6 +23,10 @@ struct LaunchOptions {
     std::optional<std::string> caFile;
 };
 
+/// An option with one value. `take` refuses a bad one by throwing `CLI::ValidationError`.
+CLI::Option& addOption(CLI::App& app, const std::string& name, const std::string& valueName,
+                       const std::string& help,
+                       const std::function<void(const std::string&)>& take);
 void addLaunchOptions(CLI::App& app, LaunchOptions& options);
 
 /// The exit status when the program is not to run: 0 after the help, and 2 after one line about a

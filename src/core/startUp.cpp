@@ -32,7 +32,11 @@ state::PreparedRecord prepareRecord(Game& game)
 
     const state::NewRecordDefaults defaults{
         .today = game.today(), .consent = !game.variables.gdprCountryGlobal, .theme = season};
-    return game.records.prepare(defaults, game.journey, game.hints, game.platform.console);
+    state::PreparedRecord record =
+        game.records.prepare(defaults, game.journey, game.hints, game.platform.console);
+    game.print(fmt::format("******** #gameData.packEndPuzzles = {}",
+                           record.gameData.packEndPuzzles.size()));
+    return record;
 }
 
 void applySettings(Game& game, const state::GameSettings& settings)

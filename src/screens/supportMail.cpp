@@ -1,7 +1,6 @@
 #include "screens/supportMail.h"
 
-#include "state/restoreCode.h"
-#include "ui/game.h"
+#include "screens/supportTools.h"
 
 #include <fmt/core.h>
 
@@ -9,9 +8,7 @@ namespace roamly::screens {
 
 void composeSupportMail(Game& game, const GameData& gameData, std::string_view versionPrefix)
 {
-    const std::string restoreCode = state::buildRestoreCode(gameData, game.hints.get());
-    game.print("restoreCode = " + restoreCode);
-
+    const std::string restoreCode = restoreCodeOf(game, gameData);
     const platform::LocalTime today = game.localTime();
     game.platform.native.showMail({
         .to = game.build.supportAddress,

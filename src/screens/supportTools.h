@@ -1,6 +1,7 @@
 // What the screens share of the tools that the support team talks a player through.
 #pragma once
 
+#include "state/restoreCode.h"
 #include "ui/game.h"
 
 namespace roamly::screens {
@@ -15,6 +16,14 @@ inline void onRepeatedTaps(Object& target, int taps, Action action)
             action();
         return true;
     });
+}
+
+/// The player's restore code, which is also printed for a support team that has only the log.
+inline std::string restoreCodeOf(const Game& game, const GameData& gameData)
+{
+    std::string restoreCode = state::buildRestoreCode(gameData, game.hints.get());
+    game.print("restoreCode = " + restoreCode);
+    return restoreCode;
 }
 
 /// Empties the game record and quits, so that the next start rebuilds it from the backup.

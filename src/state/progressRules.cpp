@@ -32,8 +32,10 @@ void claimForPuzzleOfTheDay(PuzzleProgress& progress, PuzzleId puzzle, DayNumber
     const int number = puzzle.playedNumber(today);
     // A backup Fun Pack keeps its own number, which already tells it from a download.
     const bool onBackupPuzzle = puzzle.kind == PuzzleKind::daily && puzzle.isBackup();
-    if (progress.savedHintDate != number || progress.onBackupPuzzle != onBackupPuzzle)
+    if (progress.savedHintDate != number || progress.onBackupPuzzle != onBackupPuzzle) {
         progress.restart();
+        progress.savedTime = 0;
+    }
     progress.savedHintDate = number;
     progress.onBackupPuzzle = onBackupPuzzle;
 }
@@ -54,9 +56,10 @@ bool isFirstOpening(const GameData& gameData, PuzzleId puzzle)
     return puzzle.kind == PuzzleKind::regular && gameData.highestPuzzleOpened < puzzle.number;
 }
 
-void openPuzzle(GameData& gameData, PuzzleId puzzle, DayNumber today)
+bool openPuzzle(GameData& gameData, PuzzleId puzzle, DayNumber today)
 {
     PuzzleProgress& progress = progressOf(gameData, puzzle);
+    const GameData before = gameData;
     if (puzzle.kind == PuzzleKind::regular) {
         int& resumePoint = gameData.resumePuzzle.puzzleFileNumber;
         resumePoint = std::max(resumePoint, puzzle.number);
@@ -66,6 +69,7 @@ void openPuzzle(GameData& gameData, PuzzleId puzzle, DayNumber today)
     } else if (!progress.wasOpened()) {
         progress.bestTime = PuzzleProgress::opened;
     }
+    return gameData != before;
 }
 
 PuzzleProgress& progressOf(GameData& gameData, PuzzleId puzzle)

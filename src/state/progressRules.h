@@ -16,7 +16,8 @@ bool isFirstOpening(const GameData& gameData, PuzzleId puzzle);
 
 /// Marks the puzzle as opened, moves the resume point up to it, and drops progress that belongs
 /// to another puzzle of the day. `puzzle` is as chosen: a backup Daily has its backup number.
-void openPuzzle(GameData& gameData, PuzzleId puzzle, DayNumber today);
+/// False when that changed nothing worth saving.
+bool openPuzzle(GameData& gameData, PuzzleId puzzle, DayNumber today);
 
 /// A regular puzzle without an entry gets one. The reference lasts until the record changes.
 PuzzleProgress& progressOf(GameData& gameData, PuzzleId puzzle);

@@ -29,7 +29,7 @@ void PuzzleProgress::restart()
 {
     savedAnswers.clear();
     savedHints.clear();
-    savedTime = 0;
+    savedTime.reset();
 }
 
 std::optional<int> PuzzleProgress::recordSolveTime(int seconds)

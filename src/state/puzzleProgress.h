@@ -43,7 +43,7 @@ struct PuzzleProgress {
     /// Those revealed since the last answer was found.
     std::vector<SavedHint> savedHints;
     /// The clock, in seconds, when the last answer was found.
-    int savedTime = 0;
+    std::optional<int> savedTime;
     /// Daily and Fun Pack: the number of the puzzle that this progress belongs to.
     std::optional<int> savedHintDate;
     /// Tells the built-in Daily from the downloaded one, which run under the same number.

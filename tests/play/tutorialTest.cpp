@@ -48,6 +48,8 @@ TEST(Tutorial, ANewPlayerGivesConsentAndPractisesTheirWayIntoPuzzleOne)
 
     player.tap("Hints. Check!");
     player.tap("Hints. Check!");
+    player.tap("skipTutorialButton.png");
+    ASSERT_EQ(player.scene(), SceneName::tutorialScene) << "a card that is leaving starts nothing";
     player.wait(1s);
     player.snap("tutorial5");
     player.tap("This is a trip!");

@@ -36,8 +36,11 @@ public:
 
     Point takePoint()
     {
-        const auto x = take<double>("X and Y");
-        return Point{x, take<double>("X and Y")} - state::contentCentre;
+        constexpr double farthest = 1e6;
+        const Point point{take<double>("X and Y"), take<double>("X and Y")};
+        if (std::abs(point.x) > farthest || std::abs(point.y) > farthest)
+            throw CommandError("the point is out of range");
+        return point - state::contentCentre;
     }
 
     /// All that is left of the line, so that a file's name may hold blanks.

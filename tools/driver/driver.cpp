@@ -109,8 +109,6 @@ void Driver::draw()
 bool Driver::shot(const std::string& path)
 {
     draw();
-    if (canvas_.canSharpen())
-        draw();
     // As in the window, images that were scaled in haste are drawn again at their best.
     if (canvas_.canSharpen())
         draw();

@@ -1,24 +1,51 @@
 #include "driver/commands.h"
 #include "driver/driver.h"
+#include "state/text.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <charconv>
 #include <iostream>
 
 namespace {
 
 using namespace roamly;
 
+platform::EpochSeconds readNow(const std::string& text)
+{
+    if (const auto moment = driver::parseLocalTime(text))
+        return *moment;
+    throw CLI::ValidationError("--now", "expected YYYY-MM-DDTHH:MM:SS, not '" + text + "'");
+}
+
+/// Empty for a locale that has no country.
+std::string readCountry(const std::string& text)
+{
+    std::string country = state::upperCased(text);
+    if (country.empty() || (country.size() == 2 && std::ranges::all_of(country, state::isCapital)))
+        return country;
+    throw CLI::ValidationError("--country", "expected two letters, not '" + text + "'");
+}
+
+std::uint64_t readSeed(const std::string& text)
+{
+    std::uint64_t seed = 0;
+    const char* last = text.data() + text.size();
+    const auto [end, error] = std::from_chars(text.data(), last, seed);
+    if (error == std::errc() && end == last)
+        return seed;
+    throw CLI::ValidationError("--seed", "expected a whole number from 0, not '" + text + "'");
+}
+
 void addDriverOptions(CLI::App& app, driver::DriverOptions& options)
 {
-    const auto takeNow = [&options](const std::string& text) {
-        options.now = driver::parseLocalTime(text);
-        if (!options.now)
-            throw CLI::ValidationError("--now", "expected YYYY-MM-DDTHH:MM:SS, not '" + text + "'");
-    };
-    app.add_option_function<std::string>("--now", takeNow, "The local time at the start")
-        ->type_name("YYYY-MM-DDTHH:MM:SS");
-    app.add_option("--country", options.country, "The locale's country")->type_name("CC");
-    app.add_option("--seed", options.seed, "The seed of the random generator")->type_name("N");
+    using Text = const std::string&;
+    core::addOption(app, "--now", "YYYY-MM-DDTHH:MM:SS", "The local time at the start",
+                    [&](Text text) { options.now = readNow(text); });
+    core::addOption(app, "--country", "CC", "The locale's country",
+                    [&](Text text) { options.country = readCountry(text); });
+    core::addOption(app, "--seed", "N", "The seed of the random generator",
+                    [&](Text text) { options.seed = readSeed(text); });
 }
 
 void serve(const driver::DriverOptions& options)

@@ -12,6 +12,10 @@
 namespace roamly::core {
 namespace {
 
+/// Of the count on the hint button, from the middle of the top bar.
+constexpr Point hintCountPlace{-35, 27};
+constexpr Milliseconds noticeSlideTime = 600ms;
+
 bool isMiddleLeg(const state::Journey& journey, int puzzle)
 {
     const int route = journey.determinePuzzlePack(puzzle);
@@ -52,18 +56,17 @@ void showFunPackHintNotice(const PuzzleScreen& screen)
     Group& scene = screen.layers.scene;
     auto& notice = scene.add<ui::SlidingPanel>(screen.game);
     addImage(notice, "gfx/panels/oneHintAddedPanel.png", {516, 123}, {0, 463});
-    notice.slideIn(600ms).delayed(100ms);
+    notice.slideIn(noticeSlideTime).delayed(100ms);
 
     addHitArea(scene, ui::contentSize).onTouch([screen, &notice](const Touch& touch) {
         if (!touch.isOver())
             return ui::preventRuntimeError(touch);
         Game& game = screen.game;
-        const Point count{-35, screen.layers.topBar.position.y + 27};
-        starEmitter(screen.layers.scene, game, count, 50);
+        starEmitter(screen.layers.scene, game, screen.layers.topBar.position + hintCountPlace, 50);
         game.play(ui::Sound::fairyChimes);
         screen.layers.scene.after(
             1000ms, [screen] { screen.hintButton.showBalance(screen.game.hints.get()); });
-        notice.slideOut(600ms).thenRemove();
+        notice.slideOut(noticeSlideTime).thenRemove();
         touch.target->remove();
         return true;
     });

@@ -7,7 +7,8 @@
 namespace roamly::core {
 namespace {
 
-constexpr double noticeSize = 40;
+constexpr Milliseconds restAfterPress = 750ms;
+constexpr double wholeWordSize = 40;
 
 } // namespace
 
@@ -23,10 +24,10 @@ Hints::Hints(const PuzzleScreen& screen, Action openStore)
 void Hints::press()
 {
     Game& game = screen_.game;
-    screen_.hintButton.restFor(750ms);
+    screen_.hintButton.restFor(restAfterPress);
     if (word_.isWhollyRevealed()) {
         game.playClick();
-        screen_.message.say("You've got a whole word!", noticeSize);
+        screen_.message.say("You've got a whole word!", wholeWordSize);
     } else if (game.hints.get() > 0) {
         spend();
     } else {
@@ -54,7 +55,7 @@ void Hints::spend()
 
     const auto hint = getHint(screen_.visit.puzzle, screen_.logic.unfoundAnswers(), word_);
     if (!hint) {
-        screen_.message.say("No hint available", noticeSize);
+        screen_.message.say("No hint available");
         return;
     }
     game.hints.remove(1);

@@ -6,6 +6,12 @@
 #include "ui/game.h"
 
 namespace roamly::core {
+namespace {
+
+constexpr Milliseconds hintRestAfterSelection = 1750ms;
+constexpr double lengthNoticeSize = 30;
+
+} // namespace
 
 Judge::Judge(const PuzzleScreen& screen, Hints& hints)
     : screen_(screen), hints_(hints), lengthCheck_(screen.visit.puzzle.lengthRule())
@@ -22,14 +28,16 @@ void Judge::follow(const SelectionEvent& event)
         screen_.message.clear();
         return;
     }
-    screen_.hintButton.restFor(1750ms);
+    screen_.hintButton.restFor(hintRestAfterSelection);
     if (passesLengthCheck(event.finalWord))
         judge(event.finalWord, *event.hilite);
 }
 
 bool Judge::isSolved() const
 {
-    return foundCount_ > 0 && foundCount_ >= screen_.logic.answerCount();
+    // The update notice has no answers, and cannot be solved.
+    const int answerCount = screen_.logic.answerCount();
+    return answerCount > 0 && foundCount_ >= answerCount;
 }
 
 void Judge::replay()
@@ -46,7 +54,7 @@ bool Judge::passesLengthCheck(const std::string& word)
     if (verdict.soundsWrong)
         playWrongAnswer();
     if (verdict.showsNotice)
-        screen_.message.say(lengthCheck_.notice(), 30);
+        screen_.message.say(lengthCheck_.notice(), lengthNoticeSize);
     return verdict.isJudged;
 }
 

@@ -56,10 +56,10 @@ void MessageLine::clear()
     show("", answerSize);
 }
 
-void MessageLine::say(std::string_view text, double fontSize)
+void MessageLine::say(std::string_view text, std::optional<double> fontSize)
 {
     cancelTasks();
-    show(text, fontSize);
+    show(text, fontSize.value_or(text_.font.size));
 }
 
 void MessageLine::complain(std::string_view reason)

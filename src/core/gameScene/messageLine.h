@@ -12,8 +12,8 @@ public:
 
     /// Empties the line, and drops what it had yet to read out.
     void clear();
-    /// A notice that simply stays.
-    void say(std::string_view text, double fontSize);
+    /// A notice that simply stays, by default in the size that the line has.
+    void say(std::string_view text, std::optional<double> fontSize = std::nullopt);
     /// The reason for a rejection, in a size that suits its length.
     void complain(std::string_view reason);
     /// A found answer, which swells for a moment.

@@ -11,7 +11,7 @@ PauseOverlay::PauseOverlay(Group& parent, Game& game, Action onLifted)
       catcher_(addHitArea(*this, ui::contentSize))
 {
     const bool isClassic = game.variables.backgroundGlobal == Theme::classic;
-    addImage(sheet_, ui::backdropArt(game), ui::contentSize);
+    addImage(sheet_, ui::backdropArt(game), {769, 1150}).alpha = 0.995;
     addText(sheet_, "Game Paused\nTap to Resume", {},
             ui::bold(48, isClassic ? ui::colors::white : ui::colors::black));
     sheet_.alpha = 0;

@@ -19,6 +19,8 @@ public:
 
 private:
     void gameLoop();
+    /// In large letters, as far as a narrow screen has room for them.
+    void showFullHour();
     void setHidden(bool isHidden);
     void showOrHide();
 

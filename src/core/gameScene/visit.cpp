@@ -36,8 +36,8 @@ std::optional<Visit> beginVisit(Game& game)
     const state::DayNumber today = game.today();
     const state::GridGeometry geometry(puzzle->puzzleGrid, puzzle->logicNumber);
     const bool isFirstOpening = state::isFirstOpening(gameData, id);
-    state::openPuzzle(gameData, id, today);
-    game.records.save(gameData);
+    if (state::openPuzzle(gameData, id, today))
+        game.records.save(gameData);
 
     return Visit{
         .game = game,

@@ -108,8 +108,8 @@ void RestorePanel::offerRebuild()
 
 void RestorePanel::mailRestoreCode()
 {
-    const int hints = game_.hints.get();
-    if (!skipsProgressCheck_ && !hasProgressWorthMailing(gameData_, hints)) {
+    const std::string restoreCode = restoreCodeOf(game_, gameData_);
+    if (!skipsProgressCheck_ && !hasProgressWorthMailing(gameData_, game_.hints.get())) {
         alertAndClose({"Can't Generate Restore Code",
                        "Sorry- a restore code cannot be generated at this time. Please contact the "
                        "developer."});
@@ -118,7 +118,7 @@ void RestorePanel::mailRestoreCode()
     game_.platform.native.showMail({
         .to = game_.build.supportAddress,
         .subject = fmt::format("{} - Restore Code", state::applicationName),
-        .body = state::buildRestoreCode(gameData_, hints),
+        .body = restoreCode,
     });
 }
 

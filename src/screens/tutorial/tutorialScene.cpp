@@ -61,7 +61,10 @@ void TutorialScene::fillCard(int page)
              content.centre);
 
     const Action advance = [this, page] { advanceFrom(page); };
-    const Action skip = [this] { afterConsent([this] { leave(); }); };
+    const Action skip = [this, page] {
+        if (page == page_)
+            afterConsent([this] { leave(); });
+    };
     if (page == farewell) {
         addMainButton(page, skip);
         return;
