@@ -139,11 +139,11 @@ private:
         return text && text->starts_with('{') ? text : std::nullopt;
     }
 
-    /// Nothing for a document that the puzzle screen would turn away.
+    /// Nothing for a document that could not be played to its end: a backup puzzle serves better.
     std::optional<int> playableType(std::string_view document) const
     {
         const auto puzzle = state::parsePuzzleFile(document);
-        if (!puzzle || !puzzletypes::canPlay(game_, *puzzle))
+        if (!puzzle || !puzzletypes::canFinish(game_, *puzzle))
             return std::nullopt;
         return puzzle->logicNumber;
     }

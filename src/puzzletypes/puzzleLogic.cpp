@@ -133,11 +133,12 @@ private:
 
 bool canPlay(Game& game, const state::PuzzleFile& puzzle)
 {
-    if (!usesDictionary(typeOf(puzzle).rule))
-        return true;
-    const auto& dictionary = game.module<Dictionary>();
-    return std::ranges::all_of(puzzle.answers(),
-                               [&](const auto& sample) { return dictionary.contains(sample); });
+    return !usesDictionary(typeOf(puzzle).rule) || !game.module<Dictionary>().isEmpty();
+}
+
+bool canFinish(Game& game, const state::PuzzleFile& puzzle)
+{
+    return isSolvedByItsAnswers(*newJudge(game, puzzle), puzzle);
 }
 
 std::unique_ptr<PuzzleLogic> newPuzzleLogic(Game& game, const state::PuzzleFile& puzzle,

@@ -46,6 +46,8 @@ public:
 
 /// Whether all that the puzzle's type needs beyond its file, such as a dictionary, is at hand.
 bool canPlay(Game& game, const state::PuzzleFile& puzzle);
+/// Whether, beyond that, a player who follows the hints is sure to reach the puzzle's end.
+bool canFinish(Game& game, const state::PuzzleFile& puzzle);
 
 /// Draws the panel of the puzzle's type. The puzzle and the layers must outlive the result.
 std::unique_ptr<PuzzleLogic> newPuzzleLogic(Game& game, const state::PuzzleFile& puzzle,

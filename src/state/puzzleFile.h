@@ -20,6 +20,9 @@ inline constexpr int photoType = 13;
 /// Has no answers: it only says that the game needs an update.
 inline constexpr int updateNoticeType = 21;
 
+inline constexpr std::size_t shortestDictionaryWord = 3;
+inline constexpr std::size_t longestDictionaryWord = 8;
+
 using Words = std::vector<std::string>;
 
 /// Which selections are judged at all.
@@ -101,11 +104,11 @@ std::string_view withoutMarker(std::string_view clue);
 
 /// Reads a file that has the keys its type needs, without asking whether it can be solved.
 Checked<PuzzleFile> readPuzzleFile(std::string_view text);
-/// Why a puzzle cannot be played to its end, if it cannot. Whether the sample answers of the
-/// dictionary types are words is left to those types.
+/// Why the screen cannot show a puzzle or count its answers, if it cannot. A word that is merely
+/// missing from the grid is no reason: the screen has no hint for it, and plays on.
 std::optional<std::string> whyUnplayable(const PuzzleFile& puzzle);
 
-/// Both of the above: accepts only what can be played to its end.
+/// Both of the above: accepts only what the screen can open.
 Checked<PuzzleFile> parsePuzzleFile(std::string_view text);
 Checked<PuzzleFile> loadPuzzleFile(const platform::Files& files, PuzzleId puzzle);
 

@@ -9,19 +9,25 @@ namespace roamly::state {
 namespace {
 
 // Generous bounds on what a download may ask the screen to lay out.
-constexpr std::size_t maxTextBytes = 500;
+constexpr std::size_t maxHeadingBytes = 4000;
+constexpr std::size_t maxEntryBytes = 500;
 constexpr std::size_t maxListLength = 200;
-constexpr std::size_t maxPhraseLines = 8;
-constexpr std::size_t maxPhraseLineBytes = 40;
+constexpr std::size_t maxPhraseLines = 20;
+constexpr std::size_t maxPhraseLineBytes = 100;
 constexpr int maxCrosswordSide = 20;
 constexpr double maxTargetSeconds = 1'000'000;
 
-std::string shortText(JsonValue value)
+std::string textOfAtMost(std::size_t bytes, JsonValue value)
 {
     std::string text = value.text();
-    if (text.size() > maxTextBytes)
+    if (text.size() > bytes)
         value.refuse("is too long");
     return text;
+}
+
+std::string shortText(JsonValue value)
+{
+    return textOfAtMost(maxEntryBytes, value);
 }
 
 Words shortTexts(JsonValue list)
@@ -66,7 +72,7 @@ Grid readGrid(JsonValue grid)
 
 void text(JsonValue root, PuzzleFile& puzzle)
 {
-    puzzle.puzzleText = shortText(root["puzzleText"]);
+    puzzle.puzzleText = textOfAtMost(maxHeadingBytes, root["puzzleText"]);
 }
 
 void answers(JsonValue root, PuzzleFile& puzzle)

@@ -109,6 +109,20 @@ TEST_P(PanelFitTest, NothingIsCutOffOrRunsIntoAnythingElse)
     }
 }
 
+TEST(ShippedPuzzles, CanAllBeFinishedByFollowingTheirHints)
+{
+    Player player;
+    player.launchReturning();
+    for (const auto& [kind, count] : shipped) {
+        for (int number = 1; number <= count; ++number) {
+            const PuzzleId id{kind, number};
+            const auto puzzle = state::loadPuzzleFile(player.game().platform.files, id).orThrow();
+            EXPECT_TRUE(puzzletypes::canFinish(player.game(), puzzle))
+                << state::puzzleFilePath(id).name;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, PanelFitTest,
                          testing::Values(platform::PixelSize{540, 1170},
                                          platform::PixelSize{540, 960},

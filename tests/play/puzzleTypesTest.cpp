@@ -289,11 +289,15 @@ TEST_F(PuzzleTypes, ThePhotoIsThePuzzlesOwnAndZoomsWhileItIsHeld)
     EXPECT_EQ(photo(), atRest);
 }
 
-TEST_F(PuzzleTypes, ADictionaryPuzzleIsRefusedWhenASampleIsNoWord)
+TEST_F(PuzzleTypes, ADictionaryPuzzleEndsWithOtherWordsWhenItsSamplesAreOfNoUse)
 {
-    open({15, {R"("puzzleAnswers": ["CAT", "QXZJ"])"}});
-    EXPECT_FALSE(player.sees("hintButton.png"));
-    EXPECT_EQ(player.scene(), SceneName::startScene);
+    open({6, {R"("puzzleAnswers": ["OWL", "QXZJ"])"}});
+    player.tap("hintButton.png");
+    EXPECT_TRUE(player.sees("No hint available"));
+
+    player.dragWord("CAT");
+    player.dragWord("BOAT");
+    EXPECT_TRUE(getsSolved());
 }
 
 TEST_F(PuzzleTypes, TheUpdateNoticeLeadsHomeWhereverItIsTapped)

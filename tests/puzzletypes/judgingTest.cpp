@@ -117,6 +117,7 @@ TEST_F(Judging, ChosenInitialsAreFilledInTheirOwnOrder)
     WordPerInitial judge(dictionary, {"SUN", "CAT", "PLANE"}, Initials::ofTheSamples);
     expectTurns(judge, {{"TRAIN", "[T is not a letter you need]"},
                         {"PXQ", "-"},
+                        {"?UN", "[? is not a letter you need]"},
                         {"POTS", "STOP & POTS"},
                         {"PLANE", "[P is not a letter you need]"}});
     EXPECT_THAT(judge.unfoundAnswers(), ElementsAre("CAT"));
@@ -155,6 +156,23 @@ TEST_F(Judging, WildcardsStandForEveryLetterUntilEnoughWordsAreFound)
     expectTurns(judge, {{"?O?", "POP & TOT"}, {"CAT", "CAT"}, {"?AT", "BAT & TAB & EAT"}});
     EXPECT_THAT(judge.unfoundAnswers(), testing::Not(testing::Contains("EAT")));
     expectTurns(judge, {{"STOP", "STOP"}, {"SAND", "[]"}});
+}
+
+TEST_F(Judging, APuzzleIsOnlySureToEndWhenEachHintedWordCounts)
+{
+    const auto isSolved = [this](const Words& answers, bool byRule) {
+        const state::PuzzleFile puzzle{.puzzleGrid = state::Grid({"STOP", "C+TQ"}),
+                                       .puzzleAnswers = answers};
+        ListedAnswers listed(answers, Repeats::silentMiss);
+        WordsByRule rule(dictionary, answers, {});
+        return isSolvedByItsAnswers(byRule ? static_cast<Judge&>(rule) : listed, puzzle);
+    };
+    EXPECT_TRUE(isSolved({"STOP", "POTS", "TOP"}, false));
+    EXPECT_FALSE(isSolved({"STOP", "SUN"}, false)) << "not in the grid";
+    EXPECT_FALSE(isSolved({"CAT"}, false)) << "only the word rule plays wildcards";
+    EXPECT_TRUE(isSolved({"CAT", "TOP"}, true));
+    EXPECT_FALSE(isSolved({"STO"}, true)) << "no word";
+    EXPECT_FALSE(isSolved({"TOP", "TOP"}, true));
 }
 
 TEST(WordRule, SpellsItselfOut)

@@ -21,6 +21,15 @@ std::string answers(const std::string& list)
     return R"("puzzleAnswers":[)" + list + "]";
 }
 
+std::string differentAnswers(int count)
+{
+    std::string list;
+    for (int i = 0; i < count; ++i)
+        list += std::string{'"', 'X', char('A' + i / 26), char('A' + i % 26), '"', ','};
+    list.pop_back();
+    return answers(list);
+}
+
 std::string sunAndCat(const std::string& moreKeys = R"("levelNumber":1)")
 {
     return answers(R"("Sun","cat")") + "," + moreKeys;
@@ -57,19 +66,30 @@ TEST(PuzzleFile, EveryTypeGivesItsAnswersInCapitals)
     EXPECT_TRUE(parse(15, answers(R"("BAG","BUG")") + R"(,"startsWith":"B","wordLength":3)"));
 }
 
-TEST(PuzzleFile, WhatCannotBePlayedToItsEndIsRefused)
+TEST(PuzzleFile, WhatIsOnlyUnusualOpens)
 {
-    std::string sixteen = R"("SUN")";
-    for (int i = 1; i < 16; ++i)
-        sixteen += R"(,"SUN")";
+    const std::vector<std::pair<int, std::string>> cases{
+        {1, answers(R"("DOG")")},
+        {1, sunAndCat(R"("puzzleText":")" + std::string(1500, 'a') + '"')},
+        {2, answers(R"("SUN","STOP")")},
+        {3, differentAnswers(20)},
+        {6, answers(R"("STOP","POTS")")},
+        {15, differentAnswers(100)},
+    };
+    for (const auto& [type, keys] : cases)
+        EXPECT_TRUE(parse(type, keys)) << type << ' ' << keys.substr(0, 100);
+}
 
+TEST(PuzzleFile, WhatCannotBeShownOrCountedIsRefused)
+{
     const std::vector<std::tuple<int, std::string, std::string>> cases{
         {0, sunAndCat(), "logicNumber"},
         {22, sunAndCat(), "logicNumber"},
         {1, sunAndCat(R"("puzzleGrid":[])"), "is empty"},
         {1, sunAndCat(R"("puzzleGrid":[["A"],["B","C"]])"), "ragged"},
         {1, sunAndCat(R"("puzzleGrid":[["AB"]])"), "one character"},
-        {1, sunAndCat(R"("puzzleGrid":[["S","C"],["U","A"],["N","T"],["X","X"]])"), "too tall"},
+        {1, sunAndCat(R"("puzzleGrid":[["S","C"],["U","A"],["N","T"],["X","X"],["X","X"]])"),
+         "too tall"},
         {1, sunAndCat(R"("puzzleText":null)"), "puzzleText is missing"},
         {1, sunAndCat("\"puzzleText\":\"\xff\""), "not JSON"},
         {1, sunAndCat(R"("puzzleText":"a\u0000")"), "NUL"},
@@ -77,11 +97,11 @@ TEST(PuzzleFile, WhatCannotBePlayedToItsEndIsRefused)
         {1, sunAndCat(R"("minLength":4)"), "length rule"},
         {1, answers(std::string(100'000, '[') + std::string(100'000, ']')), "not a text"},
         {1, answers(""), "no answers"},
-        {1, answers(R"("DOG")"), "not in the grid"},
-        {1, answers(R"("BAG")"), "not in the grid"},
-        {1, answers(R"("SUN-")"), "not in the grid"},
+        {1, answers(R"("SUN-")"), "cannot be spelt"},
+        {16, R"("puzzleClues":[["can't"]])", "cannot be spelt"},
         {1, answers(R"("STOP","POTS","stop")"), "three times"},
-        {3, answers(sixteen), "more answers"},
+        {15, differentAnswers(101), "more answers"},
+        {2, differentAnswers(27), "more answers"},
         {7, sunAndCat(), "puzzleClues is missing"},
         {7, sunAndCat(R"("puzzleClues":["- Star"])"), "differ in number"},
         {10, sunAndCat(R"("puzzleClues":[["A","B"],["C"]])"), "number of entries"},
@@ -89,10 +109,9 @@ TEST(PuzzleFile, WhatCannotBePlayedToItsEndIsRefused)
         {12, crossword("[[0,1]]"), "downAnswerNodes"},
         {9, answers(R"("SUN","STOP")"), "first letter"},
         {6, answers(R"("AT")") + R"(,"minLength":2)", "dictionary"},
-        {6, answers(R"("STOP","POTS")"), "twice"},
-        {15, sunAndCat(R"("endsWith":"N")"), "rule"},
         {17, sunAndCat(R"("categoryText":["A"],"categoryAnswers":[["axe"]])"), "puzzleAnswers"},
-        {19, R"("categoryText":["A"],"categoryAnswers":[["axe"]])", "categories"},
+        {19, R"("categoryText":["A","B","C","D","E"],"categoryAnswers":[["axe"],[],[],[],[]])",
+         "categories"},
     };
     for (const auto& [type, keys, reason] : cases)
         EXPECT_THAT(parse(type, keys).refusal(), HasSubstr(reason)) << keys.substr(0, 100);

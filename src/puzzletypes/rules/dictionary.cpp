@@ -1,23 +1,19 @@
 #include "puzzletypes/rules/dictionary.h"
 
 #include "state/jsonReader.h"
+#include "state/puzzleFile.h"
 #include "ui/game.h"
 
 #include <fmt/core.h>
 
 namespace roamly::puzzletypes {
-namespace {
-
-constexpr std::size_t shortestWord = 3;
-constexpr std::size_t longestWord = 8;
-
-} // namespace
 
 Dictionary::Dictionary(ui::Game& game) : Dictionary(game.platform.files) {}
 
 Dictionary::Dictionary(const platform::Files& files)
 {
-    for (std::size_t length = shortestWord; length <= longestWord; ++length) {
+    for (std::size_t length = state::shortestDictionaryWord; length <= state::longestDictionaryWord;
+         ++length) {
         if (!addTable(files, length)) {
             words_.clear();
             return;

@@ -19,6 +19,7 @@ public:
     /// Reads one table for each length. Unless all of them can be read, it holds no word at all.
     explicit Dictionary(const platform::Files& files);
 
+    bool isEmpty() const { return words_.empty(); }
     bool contains(const std::string& word) const { return words_.contains(word); }
 
 private:

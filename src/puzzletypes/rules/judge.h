@@ -45,4 +45,7 @@ bool holdsEitherWayRound(const Words& words, std::string_view word);
 /// of its length, else none.
 void strikeSample(Words& samples, std::string_view word);
 
+/// Drags one unfound answer after another out of the grid, and says whether that ends the puzzle.
+bool isSolvedByItsAnswers(Judge& judge, const state::PuzzleFile& puzzle);
+
 } // namespace roamly::puzzletypes

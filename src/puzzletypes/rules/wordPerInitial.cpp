@@ -30,10 +30,8 @@ Verdict WordPerInitial::judge(const std::string& selection)
     offer(state::reversed(selection), verdict.finds);
     std::ranges::sort(verdict.finds, {}, &Find::place);
 
-    // A wildcard is no letter, so there is nothing true to say about it.
     const char initial = selection[0];
-    if (verdict.finds.empty() && state::isCapital(initial) &&
-        needed_.find(initial) == std::string::npos)
+    if (verdict.finds.empty() && needed_.find(initial) == std::string::npos)
         verdict.rejection = notNeeded(initial);
     return verdict;
 }
@@ -48,10 +46,14 @@ void WordPerInitial::offer(const std::string& word, Finds& finds)
     finds.push_back({word, place});
 }
 
-std::string WordPerInitial::notNeeded(char initial) const
+std::optional<std::string> WordPerInitial::notNeeded(char initial) const
 {
-    return initials_ == Initials::alphabet ? fmt::format("You've already found {}", initial)
-                                           : fmt::format("{} is not a letter you need", initial);
+    if (initials_ == Initials::ofTheSamples)
+        return fmt::format("{} is not a letter you need", initial);
+    // A wildcard is not in the alphabet, so it cannot have been found.
+    if (!state::isCapital(initial))
+        return std::nullopt;
+    return fmt::format("You've already found {}", initial);
 }
 
 } // namespace roamly::puzzletypes

@@ -14,7 +14,7 @@ std::string wantedInitials(Initials initials, const Words& samples);
 
 class WordPerInitial : public Judge {
 public:
-    /// The samples begin with different letters, and their number is the number of words to find.
+    /// The number of samples is the number of words to find.
     WordPerInitial(const Dictionary& dictionary, Words samples, Initials initials);
 
     /// Finds two when both ends of the selection begin a wanted word.
@@ -23,7 +23,7 @@ public:
 
 private:
     void offer(const std::string& word, Finds& finds);
-    std::string notNeeded(char initial) const;
+    std::optional<std::string> notNeeded(char initial) const;
 
     const Dictionary& dictionary_;
     Words samples_;

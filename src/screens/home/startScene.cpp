@@ -2,21 +2,22 @@
 
 #include "ads/adUpdaterModule.h"
 #include "ads/specialAlertModule.h"
-#include "rewards/completion/finalPanelModule.h"
-#include "screens/home/dailyGamesPanel.h"
-#include "screens/home/pulsingBadge.h"
-#include "screens/magazine/inflightPanelModule.h"
 #include "rewards/albums/coinCollectionPanelModule.h"
 #include "rewards/albums/postCardPanelModule.h"
+#include "rewards/completion/finalPanelModule.h"
 #include "rewards/dailyMilesRewardModule.h"
 #include "rewards/notices/alertsModule.h"
 #include "rewards/statsPanelModule.h"
 #include "screens/aboutBrannicPanelModule.h"
+#include "screens/home/dailyGamesPanel.h"
+#include "screens/home/pulsingBadge.h"
+#include "screens/magazine/inflightPanelModule.h"
 #include "screens/privacy/privacyPanel.h"
 #include "screens/settings/settingsPanelModule.h"
 #include "screens/storePanelModule.h"
 #include "ui/backdrop.h"
 #include "ui/game.h"
+#include "ui/touchBlocker.h"
 
 #include <fmt/core.h>
 #include <utility>
@@ -175,6 +176,7 @@ void StartScene::resumeFlight()
 {
     gameData_ = game_.records.load();
     if (gameData_.isJourneyOver()) {
+        ui::addBlockingImage(layers_.endOfJourney, ui::SlidingPanel::fullPanelArt);
         layers_.endOfJourney.add<rewards::FinalPanel>(game_);
         return;
     }

@@ -96,8 +96,6 @@ void FaqContactPanel::toggle(std::size_t entry)
 {
     openEntry_ = entry == openEntry_ ? std::nullopt : std::optional(entry);
     fillTable();
-    // The last answers would otherwise end below the window.
-    table_.scrollTo(openEntry_ ? titleHeight * static_cast<double>(entry) : 0, 200ms);
 }
 
 void FaqContactPanel::offerRebuild()
