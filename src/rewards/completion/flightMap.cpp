@@ -1,6 +1,7 @@
 #include "rewards/completion/flightMap.h"
 
 #include "state/gridGeometry.h"
+#include "state/mapAreas.h"
 #include "ui/effects.h"
 #include "ui/game.h"
 
@@ -9,8 +10,6 @@
 namespace roamly::rewards {
 namespace {
 
-constexpr Point mapCentre{0, 250};
-constexpr Size mapSize{490, 290};
 constexpr Size planeSize{40, 40};
 constexpr Color routeColor = Color::hex(0xCF3B36);
 constexpr TextStyle labelStyle = ui::bold(16, ui::colors::navy, 200);
@@ -24,7 +23,8 @@ FlightMap::FlightMap(Group& parent, Game& game, const Leg& leg)
     const Point start = route.startPin;
     const Point end = route.endPin;
 
-    addImage(*this, "gfx/misc/flightMap.png", mapSize, mapCentre);
+    addImage(*this, "gfx/misc/flightMap.png", state::flightMapArea.size(),
+             state::flightMapArea.centre());
     addLine(*this, start, end, 5, routeColor);
     for (const Point pin : {start, end})
         addImage(*this, "gfx/misc/destinationBullsEye.png", {15, 15}, pin);

@@ -1,6 +1,7 @@
 #include "rewards/tickets/instantRewardTicketModule3.h"
 
 #include "rewards/tickets/ticketDeals.h"
+#include "state/mapAreas.h"
 #include "ui/buttons.h"
 #include "ui/game.h"
 
@@ -31,7 +32,8 @@ CityPickTicket::CityPickTicket(Group& parent, Game& game, GameData& gameData)
       symbols_(dealCitySymbols(prize(), game.variables.noAdsGlobal, game.random)),
       cities_(drawTicketCities(game.random))
 {
-    addImage(*this, "gfx/panels/worldMap.png", {430, 281}, {5, 195});
+    addImage(*this, "gfx/panels/worldMap.png", state::ticketMapArea.size(),
+             state::ticketMapArea.centre());
     after(700ms, [this] { runShow(); });
 }
 

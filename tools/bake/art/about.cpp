@@ -2,10 +2,10 @@
 #include "bake/kit/buttons.h"
 #include "bake/kit/emoji.h"
 #include "bake/kit/figures.h"
-#include "bake/kit/heading.h"
 #include "bake/kit/lettering.h"
 #include "bake/kit/motifs.h"
 #include "bake/kit/panels.h"
+#include "bake/kit/titles.h"
 #include "bake/products/products.h"
 
 namespace roamly::bake {

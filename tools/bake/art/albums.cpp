@@ -1,9 +1,9 @@
 // The headings, captions and mounts of the two albums and the statistics. The game writes the
 // figures beside these captions.
 #include "bake/kit/emoji.h"
-#include "bake/kit/heading.h"
 #include "bake/kit/motifs.h"
 #include "bake/kit/panels.h"
+#include "bake/kit/titles.h"
 
 namespace roamly::bake {
 namespace {

@@ -1,26 +1,10 @@
 // The game's icon: an airliner climbing away from a found word.
 #include "bake/kit/image.h"
-#include "bake/kit/lettering.h"
 #include "bake/kit/motifs.h"
+#include "bake/kit/titles.h"
 
 namespace roamly::bake {
 namespace {
-
-constexpr double letterPitch = 31;
-
-void drawFoundWord(Canvas& canvas, Point centre)
-{
-    const Shape highlight = capsule(Rect::around(centre, {104, 38}));
-    canvas.shadow(highlight, {.blur = 4, .offset = {0, 2}});
-    canvas.outlined(highlight,
-                    vertical(highlight.bounds(), lighter(palette::gold, 0.3), palette::gold),
-                    palette::cream, 2.5);
-    Point at = centre - Point{letterPitch, 0};
-    for (const char* letter : {"F", "L", "Y"}) {
-        drawText(canvas, letter, at, {.font = Font::displayHeavy, .size = 34});
-        at.x += letterPitch;
-    }
-}
 
 void drawAppIcon(Canvas& canvas)
 {
@@ -34,7 +18,7 @@ void drawAppIcon(Canvas& canvas)
         canvas.shadowed({.blur = 3, .offset = {0, 3}}, [&] {
             canvas.fill(planeShape({12, -27}, 64, -22), palette::white);
         });
-        drawFoundWord(canvas, {0, 30});
+        drawFoundWord(canvas, "FLY", box(0, 30, 104, 38));
     });
 }
 

@@ -1,4 +1,5 @@
 // The coin of each country, and the banner that announces it.
+#include "bake/journey/journeyContent.h"
 #include "bake/kit/motifs.h"
 #include "bake/kit/panels.h"
 #include "bake/pictures/fields.h"
@@ -110,28 +111,20 @@ void drawBanner(Canvas& canvas, const std::string& country, const std::string& f
 
 void bakeCoins(Jobs& jobs)
 {
-    std::map<std::string, ContentLine> designs;
-    for (const ContentLine& line : ContentFile::read(jobs.content("pictures/coins.txt")).lines())
-        designs.emplace(line[0], line);
-
-    for (const ContentLine& line : ContentFile::read(jobs.content("journey/coins.txt")).lines()) {
-        const std::string& country = line[0];
-        if (!designs.contains(country))
-            line.fail("pictures/coins.txt has no coin for " + country);
-        const ContentLine& design = designs.at(country);
-        const Coin coin{.country = country,
-                        .currency = line[1],
+    const ContentFile designs = ContentFile::read(jobs.content("pictures/coins.txt"));
+    for (const CoinCountry& country : loadCoinCountries(jobs)) {
+        const ContentLine& design = designs.line(country.name);
+        const Coin coin{.country = country.name,
+                        .currency = country.currency,
                         .rimMetal = metalField(design, 1),
                         .centreMetal = metalField(design, 2),
                         .outline = outlineField(design, 3),
                         .emblem = design[4]};
-        const std::string stem = state::withoutWhiteSpace(country);
+        const std::string stem = state::withoutWhiteSpace(country.name);
         addImage(jobs, "gfx/misc/coin" + stem + ".png", coinSize,
                  [coin](Canvas& canvas) { drawCoin(canvas, coin); });
         addImage(jobs, "gfx/misc/country" + stem + ".png", bannerSize,
-                 [country, flagCode = line[2]](Canvas& canvas) {
-                     drawBanner(canvas, country, flagCode);
-                 });
+                 [country](Canvas& canvas) { drawBanner(canvas, country.name, country.flagCode); });
     }
 }
 

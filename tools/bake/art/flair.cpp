@@ -1,7 +1,7 @@
 // The cheers that pop up over a puzzle, each in front of a large gold star.
 #include "bake/kit/motifs.h"
 #include "bake/kit/panels.h"
-#include "bake/kit/scriptTitle.h"
+#include "bake/kit/titles.h"
 
 #include <fmt/core.h>
 

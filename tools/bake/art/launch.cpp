@@ -44,14 +44,6 @@ void drawPlane(Canvas& canvas)
     canvas.outlined(planeShape({}, 54, 90), navy, white, 2.5);
 }
 
-void drawBullsEye(Canvas& canvas)
-{
-    canvas.fill(circle({}, 12), white);
-    canvas.fill(circle({}, 10.5), red);
-    canvas.fill(circle({}, 7), white);
-    canvas.fill(circle({}, 4), red);
-}
-
 void addStatusSign(Jobs& jobs, const std::string& name, const char* words, Color color)
 {
     addImage(jobs, name, {150, 50}, [=](Canvas& canvas) {

@@ -2,9 +2,9 @@
 #include "bake/kit/buttons.h"
 #include "bake/kit/emoji.h"
 #include "bake/kit/figures.h"
-#include "bake/kit/heading.h"
 #include "bake/kit/motifs.h"
 #include "bake/kit/panels.h"
+#include "bake/kit/titles.h"
 
 namespace roamly::bake {
 namespace {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "bake/journey/journeyContent.h"
-#include "platform/geometry.h"
+#include "state/mapAreas.h"
 
 namespace roamly::bake {
 
@@ -25,10 +25,7 @@ struct ScreenMap {
     Projection projection;
 };
 
-/// The first-solve panel's map, on which the routes have their pins.
-constexpr ScreenMap flightMap{platform::Rect::around({0, 250}, {490, 290}), {{-13, 270}, 1.28, 78}};
-/// The city-pick ticket's map.
-constexpr ScreenMap ticketMap{platform::Rect::around({5, 195}, {430, 281}),
-                              {{-13, 231}, 1.158, 70}};
+constexpr ScreenMap flightMap{state::flightMapArea, {{-13, 270}, 1.28, 78}};
+constexpr ScreenMap ticketMap{state::ticketMapArea, {{-13, 231}, 1.158, 70}};
 
 } // namespace roamly::bake

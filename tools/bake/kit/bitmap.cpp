@@ -14,7 +14,7 @@
 namespace roamly::bake {
 namespace {
 
-constexpr int pngCompression = 3;
+constexpr int pngCompression = 6;
 
 std::uint32_t average(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d)
 {
@@ -83,7 +83,7 @@ std::string encodePng(const Bitmap& bitmap)
     png_infop info = png_create_info_struct(png);
     png_set_write_fn(png, &file, appendBytes, [](png_structp) {});
     png_set_compression_level(png, pngCompression);
-    png_set_filter(png, 0, PNG_FILTER_SUB);
+    png_set_filter(png, 0, PNG_FILTER_SUB | PNG_FILTER_UP);
     png_set_IHDR(png, info, bitmap.width, bitmap.height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
@@ -97,7 +97,7 @@ std::string encodePng(const Bitmap& bitmap)
     return file;
 }
 
-std::string encodeJpeg(const Bitmap& bitmap, int quality)
+std::string encodeJpeg(const Bitmap& bitmap, int quality, Chroma chroma)
 {
     jpeg_compress_struct jpeg{};
     jpeg_error_mgr errors{};
@@ -113,8 +113,8 @@ std::string encodeJpeg(const Bitmap& bitmap, int quality)
     jpeg_set_defaults(&jpeg);
     jpeg_set_quality(&jpeg, quality, TRUE);
     jpeg.optimize_coding = TRUE;
-    // Full colour resolution: flat poster shapes would otherwise bleed at their edges.
-    jpeg.comp_info[0].h_samp_factor = jpeg.comp_info[0].v_samp_factor = 1;
+    jpeg.comp_info[0].h_samp_factor = jpeg.comp_info[0].v_samp_factor =
+        chroma == Chroma::full ? 1 : 2;
     jpeg_start_compress(&jpeg, TRUE);
     for (std::size_t y = 0; y < bitmap.height; ++y) {
         auto* row = reinterpret_cast<JSAMPROW>(

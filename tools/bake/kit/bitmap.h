@@ -9,6 +9,9 @@ namespace roamly::bake {
 
 class Canvas;
 
+/// How finely a JPEG keeps colour, next to brightness.
+enum class Chroma { full, halved };
+
 struct Bitmap {
     std::size_t width = 0;
     std::size_t height = 0;
@@ -22,6 +25,6 @@ struct Bitmap {
 
 std::string encodePng(const Bitmap& bitmap);
 /// What is transparent turns black. The quality runs from 1 to 100.
-std::string encodeJpeg(const Bitmap& bitmap, int quality);
+std::string encodeJpeg(const Bitmap& bitmap, int quality, Chroma chroma);
 
 } // namespace roamly::bake

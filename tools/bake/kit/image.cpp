@@ -19,11 +19,12 @@ void writeImage(const Output& output, const std::string& name, Size size, const 
     Canvas canvas({std::round(size.width), std::round(size.height)}, 2);
     draw(canvas);
     const Bitmap large = Bitmap::of(canvas);
-    const auto encode = [&](const Bitmap& bitmap) {
-        return name.ends_with(".jpg") ? encodeJpeg(bitmap, jpegQuality) : encodePng(bitmap);
+    const auto encode = [&](const Bitmap& bitmap, Chroma chroma) {
+        return name.ends_with(".jpg") ? encodeJpeg(bitmap, jpegQuality, chroma) : encodePng(bitmap);
     };
-    output.write(withSuffix(name, "_2X"), encode(large));
-    output.write(name, encode(large.halved()));
+    // Flat poster shapes bleed at their edges with less than one colour sample to a content unit.
+    output.write(withSuffix(name, "_2X"), encode(large, Chroma::halved));
+    output.write(name, encode(large.halved(), Chroma::full));
 }
 
 std::string withSuffix(const std::string& name, std::string_view suffix)

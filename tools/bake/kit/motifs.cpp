@@ -124,6 +124,28 @@ void drawWings(Canvas& canvas, Point centre, double span, Color color)
     }
 }
 
+void drawGoldCoin(Canvas& canvas, Point centre, double radius)
+{
+    canvas.placed({centre, radius / 50}, [&] {
+        const Color edge = rgb(0xB9791A);
+        canvas.fill(circle({0, 5}, 50), edge);
+        canvas.fill(circle({}, 50), vertical(-50, 50, rgb(0xFFE58A), gold));
+        canvas.outlined(circle({}, 38), vertical(-38, 38, gold, rgb(0xFFD965)), edge.faded(0.6), 2);
+        canvas.fill(planeShape({0, 2.5}, 52, -40), edge);
+        canvas.fill(planeShape({}, 52, -40), rgb(0xFFF3C0));
+    });
+}
+
+void drawBullsEye(Canvas& canvas)
+{
+    canvas.placed({.scale = canvas.bounds().width / 80}, [&] {
+        canvas.outlined(circle({}, 35), vertical(-35, 35, lighter(red, 0.15), red), white, 4);
+        canvas.fill(circle({}, 23), white);
+        canvas.fill(circle({}, 13), red);
+        canvas.stroke(circle({}, 39), navy, 1.5);
+    });
+}
+
 void drawGrain(Canvas& canvas, double strength)
 {
     // A small tile of sparse flecks, so that files still compress well.

@@ -25,6 +25,10 @@ void drawStar(Canvas& canvas, Point centre, double radius, Color color = palette
 void drawSunburst(Canvas& canvas, Point centre, double radius, Color color, int rays = 16);
 /// A pilot's wings, to stand behind a badge.
 void drawWings(Canvas& canvas, Point centre, double span, Color color = palette::gold);
+/// A coin of no country, with a plane on it.
+void drawGoldCoin(Canvas& canvas, Point centre, double radius);
+/// The target that marks a city, filling the picture.
+void drawBullsEye(Canvas& canvas);
 /// The flecks of printed paper, over whatever has been drawn.
 void drawGrain(Canvas& canvas, double strength = 1);
 

@@ -210,6 +210,11 @@ Shape spline(const std::vector<Point>& points)
     return curveThroughInner(padded);
 }
 
+Shape hillside(const std::vector<Point>& crest, double bottom)
+{
+    return spline(crest).lineTo({crest.back().x, bottom}).lineTo({crest.front().x, bottom}).close();
+}
+
 Shape blob(const std::vector<Point>& points)
 {
     std::vector<Point> wrapped{points.at(points.size() - 1)};

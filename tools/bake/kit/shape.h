@@ -85,6 +85,8 @@ Shape polyline(const std::vector<Point>& points);
 Shape polygon(const std::vector<Point>& points);
 /// A smooth open curve through the points.
 Shape spline(const std::vector<Point>& points);
+/// What lies between a smooth crest through the points and the level `bottom`.
+Shape hillside(const std::vector<Point>& crest, double bottom);
 /// A smooth closed curve through the points.
 Shape blob(const std::vector<Point>& points);
 /// With a tip pointing up. `waist` is the inner radius as a share of the outer.

@@ -118,6 +118,17 @@ const ContentSection& ContentFile::section(std::string_view name) const
     throw std::runtime_error(fmt::format("{}: there is no section [{}]", path, name));
 }
 
+const ContentLine& ContentFile::line(std::string_view name) const
+{
+    for (const ContentSection& section : sections) {
+        for (const ContentLine& line : section.lines) {
+            if (line[0] == name)
+                return line;
+        }
+    }
+    throw std::runtime_error(path + " has no line for " + std::string(name));
+}
+
 std::vector<ContentLine> ContentFile::lines() const
 {
     std::vector<ContentLine> all;

@@ -49,6 +49,8 @@ struct ContentFile {
     static ContentFile parse(std::string_view text, const std::string& path);
 
     const ContentSection& section(std::string_view name) const;
+    /// The line, in any section, whose first field is `name`.
+    const ContentLine& line(std::string_view name) const;
     /// The lines of all sections.
     std::vector<ContentLine> lines() const;
 };

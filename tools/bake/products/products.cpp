@@ -1,6 +1,7 @@
 #include "bake/products/products.h"
 
 #include "bake/kit/motifs.h"
+#include "bake/kit/titles.h"
 #include "bake/products/mascots.h"
 
 #include <algorithm>
@@ -49,12 +50,9 @@ void drawAppIcon(Canvas& canvas, const Product& product, const Rect& area)
 
 void drawWordmark(Canvas& canvas, const Product& product, Point at, double size, double maxWidth)
 {
-    const Shape letters =
-        textShape(product.name, at, {.font = Font::script, .size = size, .maxWidth = maxWidth});
-    const Color edge = darker(product.color, 0.55);
-    canvas.stroke(letters.moved({0, size * 0.05}), edge, size * 0.17);
-    canvas.stroke(letters, edge, size * 0.17);
-    canvas.fill(letters, vertical(letters.bounds(), white, rgb(0xFFE39A)));
+    drawScriptTitle(
+        canvas, product.name, at,
+        {.size = size, .color = darker(product.color, 0.45), .maxWidth = maxWidth, .rotation = 0});
 }
 
 } // namespace roamly::bake::products

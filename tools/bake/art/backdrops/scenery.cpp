@@ -30,7 +30,7 @@ Shape hills(const std::vector<double>& heights)
     std::vector<Point> crest;
     for (const double y : heights)
         crest.push_back({step * static_cast<double>(crest.size()), y});
-    return spline(crest).lineTo({screenWidth, screenHeight}).lineTo({0, screenHeight}).close();
+    return hillside(crest, screenHeight);
 }
 
 Shape cloudBank(double y, double billow, int seed)

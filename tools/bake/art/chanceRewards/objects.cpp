@@ -16,18 +16,6 @@ void drawBulb(Canvas& canvas, Point centre, double height)
     });
 }
 
-void drawGoldCoin(Canvas& canvas, Point centre, double radius)
-{
-    canvas.placed({centre, radius / 50}, [&] {
-        const Color edge = rgb(0xB9791A);
-        canvas.fill(circle({0, 5}, 50), edge);
-        canvas.fill(circle({}, 50), vertical(-50, 50, rgb(0xFFE58A), gold));
-        canvas.outlined(circle({}, 38), vertical(-38, 38, gold, rgb(0xFFD965)), edge.faded(0.6), 2);
-        canvas.fill(planeShape({0, 2.5}, 52, -40), edge);
-        canvas.fill(planeShape({}, 52, -40), rgb(0xFFF3C0));
-    });
-}
-
 void drawGoldenTicket(Canvas& canvas, Point centre, double width, double rotation)
 {
     canvas.placed({centre, width / 200, rotation}, [&] {

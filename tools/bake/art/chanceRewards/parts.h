@@ -3,7 +3,7 @@
 
 #include "bake/kit/motifs.h"
 #include "bake/kit/panels.h"
-#include "bake/kit/scriptTitle.h"
+#include "bake/kit/titles.h"
 
 namespace roamly::bake::chanceRewards {
 
@@ -17,7 +17,6 @@ void addHelpPages(Jobs& jobs);
 void drawPrizeTile(Canvas& canvas, int code);
 
 void drawBulb(Canvas& canvas, Point centre, double height);
-void drawGoldCoin(Canvas& canvas, Point centre, double radius);
 /// A small golden reward ticket.
 void drawGoldenTicket(Canvas& canvas, Point centre, double width, double rotation = -8);
 /// Fills the clip with a colour and rays of light from `sun`.

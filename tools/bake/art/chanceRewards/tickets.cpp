@@ -123,14 +123,6 @@ void addPrompt(Jobs& jobs, const std::string& name, const char* words, Color col
     });
 }
 
-void drawBullsEye(Canvas& canvas)
-{
-    canvas.outlined(circle({}, 35), vertical(-35, 35, lighter(red, 0.15), red), white, 4);
-    canvas.fill(circle({}, 23), white);
-    canvas.fill(circle({}, 13), red);
-    canvas.stroke(circle({}, 39), navy, 1.5);
-}
-
 } // namespace
 
 void addTickets(Jobs& jobs)

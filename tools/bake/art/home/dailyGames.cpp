@@ -1,12 +1,12 @@
 // Two tickets, one for each of today's puzzles. The game lays a button on the stub of each.
 #include "bake/art/home/home.h"
 #include "bake/kit/emoji.h"
-#include "bake/kit/heading.h"
 #include "bake/kit/icons.h"
 #include "bake/kit/lettering.h"
 #include "bake/kit/motifs.h"
 #include "bake/kit/palette.h"
 #include "bake/kit/panels.h"
+#include "bake/kit/titles.h"
 
 namespace roamly::bake::home {
 namespace {
@@ -48,13 +48,6 @@ void drawPitch(Canvas& canvas, const Rect& picture, const char* title, const cha
                   {.font = Font::bodyMedium, .size = 20, .color = white, .align = Align::left});
 }
 
-void drawCoin(Canvas& canvas, Point centre, double radius)
-{
-    canvas.shadow(circle(centre, radius), {.blur = 3, .offset = {0, 2}});
-    canvas.outlined(circle(centre, radius - 3), lighter(gold, 0.3), darker(gold, 0.12), 3);
-    canvas.fill(star(centre, radius * 0.56), darker(gold, 0.15));
-}
-
 void drawStreak(Canvas& canvas, double y)
 {
     constexpr int days = 7;
@@ -76,9 +69,9 @@ void drawOffers(Canvas& canvas)
 {
     const Rect daily = drawTicket(canvas, -345, -150, blue);
     drawEmoji(canvas, "⏱️", {-146, -279}, 96);
-    drawCoin(canvas, {-194, -238}, 19);
-    drawCoin(canvas, {-96, -240}, 22);
-    drawCoin(canvas, {-88, -312}, 14);
+    drawGoldCoin(canvas, {-194, -238}, 19);
+    drawGoldCoin(canvas, {-96, -240}, 22);
+    drawGoldCoin(canvas, {-88, -312}, 14);
     drawPitch(canvas, daily, "Beat the clock", "One go a day. Faster solving wins more coins.");
 
     drawStreak(canvas, -46);

@@ -6,6 +6,7 @@
 #include "bake/kit/motifs.h"
 #include "bake/kit/palette.h"
 #include "bake/kit/panels.h"
+#include "bake/kit/titles.h"
 
 namespace roamly::bake::home {
 namespace {
@@ -46,28 +47,13 @@ void drawCrew(Canvas& canvas)
     drawVelsa(canvas, {128, 62}, 205, Pose::wave, true);
 }
 
-/// The second word is lettered as a found word, in its highlight.
-void drawFoundWord(Canvas& canvas)
-{
-    constexpr std::string_view word = "ROAMLY";
-    constexpr double pitch = 61;
-    const Rect highlight = box(0, 0, 404, 82);
-    canvas.shadow(capsule(highlight), {.blur = 12, .offset = {0, 7}});
-    canvas.outlined(capsule(highlight), vertical(highlight, lighter(gold, 0.4), gold), cream, 4);
-    canvas.fill(capsule(box(0, -22, 366, 24)), white.faded(0.22));
-    for (std::size_t letter = 0; letter < word.size(); ++letter) {
-        const double x = (static_cast<double>(letter) - 2.5) * pitch;
-        drawText(canvas, word.substr(letter, 1), {x, 0}, {.font = Font::displayHeavy, .size = 70});
-    }
-}
-
 void drawLogo(Canvas& canvas)
 {
     canvas.stroke(path("M-40 -398 C20 -416 100 -392 156 -394"), cream.faded(0.7),
                   Pen{.width = 2.6, .dashes = {0, 8}});
     canvas.fill(planeShape({184, -394}, 42, -14), cream);
     canvas.placed({.at = {0, -318}, .rotation = -4}, [&] {
-        canvas.placed({.at = {0, 38}}, [&] { drawFoundWord(canvas); });
+        drawFoundWord(canvas, "ROAMLY", box(0, 38, 404, 82));
         drawText(canvas, "Quonder", {-8, -42},
                  {.font = Font::script, .size = 88, .color = cream, .outline = 4, .drop = 4});
     });

@@ -12,14 +12,10 @@ using platform::Random;
 /// Rolling ground from `y` down to the foot of the ad.
 Shape hills(double y, double swell)
 {
-    return spline({{-280, y},
-                   {-130, y - swell},
-                   {40, y + swell * 0.6},
-                   {170, y - swell * 0.5},
-                   {280, y}})
-        .lineTo({280, 460})
-        .lineTo({-280, 460})
-        .close();
+    constexpr double foot = 460;
+    return hillside(
+        {{-280, y}, {-130, y - swell}, {40, y + swell * 0.6}, {170, y - swell * 0.5}, {280, y}},
+        foot);
 }
 
 Point inTheSky(Random& random)

@@ -13,10 +13,7 @@ Shape rolling(const Rect& area, double rise, Random& random)
     std::vector<Point> points;
     for (int i = 0; i <= crests; ++i)
         points.push_back({area.left + area.width * i / crests, area.top + random.uniform(0, rise)});
-    return spline(points)
-        .lineTo({area.right(), area.bottom()})
-        .lineTo({area.left, area.bottom()})
-        .close();
+    return hillside(points, area.bottom());
 }
 
 void wash(Canvas& canvas, const Scenery& piece, Random&)

@@ -6,9 +6,8 @@
 #include "bake/kit/image.h"
 #include "bake/kit/lettering.h"
 #include "bake/kit/motifs.h"
+#include "state/text.h"
 
-#include <algorithm>
-#include <cctype>
 #include <stdexcept>
 
 namespace roamly::bake {
@@ -22,19 +21,6 @@ constexpr Size greetingsSize = {600, 322};
 constexpr double margin = 10;
 /// Lower than usual, since the cards are the greater part of all artwork.
 constexpr int jpegQuality = 78;
-
-std::string stemOf(std::string city)
-{
-    std::erase_if(city, [](char letter) { return letter == ' ' || letter == '-'; });
-    return city;
-}
-
-std::string capitals(std::string text)
-{
-    std::ranges::transform(text, text.begin(),
-                           [](unsigned char letter) { return std::toupper(letter); });
-    return text;
-}
 
 /// The city's name on the left of the band, a rule, and its country on the right.
 void drawCaption(Canvas& canvas, const Rect& band, const City& city, const Scene& scene)
@@ -52,7 +38,7 @@ void drawCaption(Canvas& canvas, const Rect& band, const City& city, const Scene
                                    .color = accent,
                                    .align = Align::right,
                                    .maxWidth = 150});
-    const Rect name = drawText(canvas, capitals(city.name), {room.left, y},
+    const Rect name = drawText(canvas, state::upperCased(city.name), {room.left, y},
                                {.size = 54,
                                 .color = palette::cream,
                                 .align = Align::left,
@@ -93,7 +79,7 @@ void drawGreetings(Canvas& canvas, const City& city, const Scene& scene)
 {
     const Rect card = canvas.bounds();
     drawScene(canvas, scene, {card.left, card.top}, sceneSize.width);
-    drawLargeLetters(canvas, capitals(city.name), {-2, card.bottom() - 48}, scene);
+    drawLargeLetters(canvas, state::upperCased(city.name), {-2, card.bottom() - 48}, scene);
     canvas.placed({.at = {card.left + 24, card.bottom() - 92}, .rotation = -4}, [&] {
         drawText(canvas, "Greetings from", {},
                  {.font = Font::script,
@@ -109,7 +95,7 @@ void drawGreetings(Canvas& canvas, const City& city, const Scene& scene)
 
 void writeCards(const Output& output, const City& city, const Scene& scene)
 {
-    const std::string stem = stemOf(city.name);
+    const std::string stem = state::cityStem(city.name);
     writeImage(
         output, "gfx/misc/postCard" + stem + ".jpg", postcardSize,
         [&](Canvas& canvas) { drawPostcard(canvas, city, scene); }, jpegQuality);

@@ -1,5 +1,6 @@
 // The badge of every frequent-flyer tier, and the card with which a player shares reaching it.
 #include "bake/art/tierBadges/badge.h"
+#include "bake/journey/journeyContent.h"
 #include "bake/kit/motifs.h"
 #include "bake/kit/panels.h"
 #include "bake/pictures/fields.h"
@@ -60,19 +61,17 @@ void drawUpgradeCard(Canvas& canvas, const Badge& badge, std::int64_t miles)
 
 void bakeTierBadges(Jobs& jobs)
 {
-    const auto designs = ContentFile::read(jobs.content("pictures/badges.txt")).lines();
-    const auto tiers = ContentFile::read(jobs.content("journey/tiers.txt")).lines();
+    const ContentFile designs = ContentFile::read(jobs.content("pictures/badges.txt"));
+    const std::vector<Tier> tiers = loadTiers(jobs);
     for (std::size_t i = 0; i < tiers.size(); ++i) {
-        const std::string& name = tiers[i][0];
-        if (i >= designs.size() || designs[i][0] != name)
-            tiers[i].fail(fmt::format("entry {} of pictures/badges.txt must be {}", i + 1, name));
-        const ContentLine& design = designs[i];
+        const std::string& name = tiers[i].name;
+        const ContentLine& design = designs.line(name);
         const Badge badge{name, 1.0 * i / (tiers.size() - 1), metalField(design, 1),
                           colorField(design, 2), design[3]};
         addImage(jobs, fmt::format("gfx/misc/ffTier{}.png", i + 1), badgeSize,
                  [badge](Canvas& canvas) { drawBadge(canvas, badge); });
         addImage(jobs, "gfx/misc/" + state::withoutWhiteSpace(name) + "Upgrade.jpg", cardSize,
-                 [badge, miles = tiers[i].integer(1)](Canvas& canvas) {
+                 [badge, miles = tiers[i].miles](Canvas& canvas) {
                      drawUpgradeCard(canvas, badge, miles);
                  });
     }

@@ -13,7 +13,6 @@ enum Note {
     g2 = 43,
     c3 = 48,
     g3 = 55,
-    a3 = 57,
     c4 = 60,
     e4 = 64,
     g4 = 67,
@@ -73,7 +72,7 @@ void softTap(Track& track)
 
 void wrongAnswer(Track& track)
 {
-    playRun(track, felt, {c4, a3}, 0, 0.13);
+    playRun(track, felt, {e4, c4}, 0, 0.13);
 }
 
 void shortBing(Track& track)
@@ -107,7 +106,9 @@ void taDa(Track& track)
 void bumBum(Track& track)
 {
     playRun(track, drum, {g2, c3}, 0, 0.27);
-    playRun(track, horn, {c4, g4}, 0.27, 0.01, 0.22);
+    // A phone cannot play the drum, so each beat is doubled higher up.
+    playRun(track, felt, {g3, g4}, 0, 0.004, 0.6);
+    playRun(track, horn, {c4, g4, c5}, 0.27, 0.01, 0.36);
     track.reverberate(0.5);
 }
 
@@ -138,16 +139,16 @@ struct Sound {
 };
 
 constexpr Sound allSounds[] = {
-    {"clickSound", 0.09, -21, click},
-    {"softTap", 0.08, -27, softTap},
-    {"wrongAnswer", 0.55, -17, wrongAnswer},
-    {"shortBing", 0.35, -22, shortBing},
-    {"successSound", 1.4, -16, success},
-    {"fairyChimes", 1.9, -18, fairyChimes},
-    {"taDa", 2.0, -15, taDa},
-    {"bumBumSound", 1.6, -14, bumBum},
-    {"paperSliding", 0.5, -26, paperSliding},
-    {"oneSecondCardSnap", 1.0, -27, cardSnaps},
+    {"clickSound", 0.09, -24, click},
+    {"softTap", 0.08, -29, softTap},
+    {"wrongAnswer", 0.55, -22, wrongAnswer},
+    {"shortBing", 0.35, -23, shortBing},
+    {"successSound", 1.4, -18, success},
+    {"fairyChimes", 1.9, -20, fairyChimes},
+    {"taDa", 2.0, -18, taDa},
+    {"bumBumSound", 1.6, -19, bumBum},
+    {"paperSliding", 0.5, -27, paperSliding},
+    {"oneSecondCardSnap", 1.0, -28, cardSnaps},
 };
 
 /// A word of n letters runs up to step n of this ladder.
@@ -160,7 +161,7 @@ std::string uplink(int step)
     track.play(marimba, ladder[step], 0.09);
     track.play(celesta, ladder[step] + 12, 0.09, 0.14);
     track.reverberate(0.5);
-    return track.wav(-17);
+    return track.wav(-19);
 }
 
 } // namespace

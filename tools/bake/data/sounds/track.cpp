@@ -14,6 +14,7 @@ using std::numbers::pi;
 constexpr double highestPeak = 0.7;
 constexpr double highestPartial = 12000;
 constexpr double loudnessWindow = 0.05;
+constexpr double bassBelowHertz = 400;
 constexpr double fadeOut = 0.05;
 
 std::size_t samplesIn(double seconds)
@@ -25,6 +26,18 @@ std::size_t samplesIn(double seconds)
 double ramp(double progress)
 {
     return 0.5 - 0.5 * std::cos(pi * std::min(progress, 1.0));
+}
+
+/// Ears and small speakers both make little of low notes, so these count for less in a level.
+std::vector<double> withoutBass(std::vector<double> samples)
+{
+    const double follow = 1 - std::exp(-2 * pi * bassBelowHertz / Track::sampleRate);
+    double bass = 0;
+    for (double& sample : samples) {
+        bass += follow * (sample - bass);
+        sample -= bass;
+    }
+    return samples;
 }
 
 void appendLittleEndian(std::string& bytes, long value, int size)
@@ -119,12 +132,13 @@ std::string Track::wav(double decibels) const
 
 double Track::loudness() const
 {
+    const std::vector<double> heard = withoutBass(samples_);
     const std::size_t window = samplesIn(loudnessWindow);
     double energy = 0;
     double most = 0;
-    for (std::size_t i = 0; i < samples_.size(); ++i) {
-        const double leaving = i < window ? 0 : samples_[i - window];
-        energy += samples_[i] * samples_[i] - leaving * leaving;
+    for (std::size_t i = 0; i < heard.size(); ++i) {
+        const double leaving = i < window ? 0 : heard[i - window];
+        energy += heard[i] * heard[i] - leaving * leaving;
         most = std::max(most, energy);
     }
     return std::sqrt(most / static_cast<double>(window));

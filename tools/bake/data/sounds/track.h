@@ -42,8 +42,8 @@ public:
     /// Adds the echoes of a small hall.
     void reverberate(double amount);
 
-    /// A 16-bit WAV file that ends in silence, with its loudest moment at `decibels` RMS unless
-    /// that would clip.
+    /// A 16-bit WAV file that ends in silence, with its loudest moment at `decibels` RMS as heard,
+    /// unless that would clip.
     std::string wav(double decibels) const;
 
 private:
