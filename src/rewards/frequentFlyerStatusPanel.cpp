@@ -1,5 +1,7 @@
 #include "rewards/frequentFlyerStatusPanel.h"
 
+#include "rewards/artwork.h"
+#include "rewards/sparkles.h"
 #include "state/text.h"
 #include "ui/buttons.h"
 #include "ui/effects.h"
@@ -33,15 +35,6 @@ std::string milesText(int miles)
 std::string tierText(const TierStanding& standing)
 {
     return standing.milesToNextTier ? milesText(*standing.milesToNextTier) : "Current Max";
-}
-
-engine::EmitterParams claimSparkle(Game& game)
-{
-    engine::EmitterParams params = ui::emitterParams(game);
-    params.duration = -1;
-    params.sourcePositionVariancex = 90;
-    params.maxParticles = 30;
-    return params;
 }
 
 } // namespace
@@ -94,7 +87,9 @@ FrequentFlyerStatusPanel::Figure FrequentFlyerStatusPanel::addFigure(const std::
 
 void FrequentFlyerStatusPanel::offerClaim(const HintClaim& claim, Action onClaimed)
 {
-    auto& sparkle = addEmitter(*this, claimSparkle(game_), claimCentre - Point{0, 45});
+    engine::EmitterParams params = claimSparkle(game_);
+    params.maxParticles = 30;
+    auto& sparkle = addEmitter(*this, std::move(params), claimCentre - Point{0, 45});
     auto& offer = add<Group>(claimCentre);
     addRect(offer, {250, 88}, {}, {.fill = ui::colors::navy, .cornerRadius = 14});
 
@@ -128,9 +123,7 @@ void FrequentFlyerStatusPanel::replaceBadge(int tier)
     game_.trace(fmt::format("newStatusGroup.numChildren = {}", newStatusGroup_->children().size()));
     newStatusGroup_->removeChildren();
 
-    engine::EmitterParams params = ui::emitterParams(game_);
-    params.sourcePositionVariancex = 95;
-    auto& sparkle = add<engine::Emitter>(params, badgeCentre - Point{0, 40});
+    auto& sparkle = add<engine::Emitter>(wideSparkle(game_, 95), badgeCentre - Point{0, 40});
     after(1000ms, [this, tier, &sparkle] {
         ownBadge_.remove();
         addImage(*newStatusGroup_, tierBadgeArt(tier), badgeSize, badgeCentre);
@@ -143,11 +136,6 @@ void updateFrequentFlyerStatusPanel(Game& game, const TierStanding& standing, in
 {
     if (FrequentFlyerStatusPanel* bar = game.module<LatestBar>().bar.get())
         bar->update(standing, milesToNextHint);
-}
-
-std::string tierBadgeArt(int tier)
-{
-    return fmt::format("gfx/misc/ffTier{}.png", tier);
 }
 
 } // namespace roamly::rewards

@@ -43,6 +43,4 @@ private:
 /// Updates the bar that was built last, if it is still there.
 void updateFrequentFlyerStatusPanel(Game& game, const TierStanding& standing, int milesToNextHint);
 
-std::string tierBadgeArt(int tier);
-
 } // namespace roamly::rewards

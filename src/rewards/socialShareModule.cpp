@@ -3,6 +3,7 @@
 #include "state/text.h"
 #include "ui/backdrop.h"
 #include "ui/buttons.h"
+#include "ui/effects.h"
 #include "ui/game.h"
 #include "ui/touchBlocker.h"
 
@@ -19,7 +20,7 @@ constexpr Size buttonSize{234, 47};
 constexpr Milliseconds fadeTime = 250ms;
 
 // In widths of the screen.
-constexpr Size postcardProportions{1, 0.536};
+constexpr Size greetingsProportions{1, 0.536};
 constexpr Size upgradeProportions{0.95, 0.66};
 
 platform::Alert cannotShareAlert(const Game& game)
@@ -33,20 +34,13 @@ platform::Alert cannotShareAlert(const Game& game)
     return {"Error", "Can't display the sharing controller."};
 }
 
-Object& fadeIn(Object& object, Milliseconds delay = 0ms)
-{
-    object.alpha = 0;
-    object.animate(fadeTime).delayed(delay).fadeTo(1);
-    return object;
-}
-
 class ShareOverlay : public Group {
 public:
     ShareOverlay(Group& parent, Game& game, FilePath file)
         : Group(parent), game_(game), file_(std::move(file))
     {
         ui::addTouchBlocker(*this);
-        fadeIn(addImage(*this, ui::backdropArt(game), ui::contentSize));
+        ui::fadeIn(addImage(*this, ui::backdropArt(game), ui::contentSize), fadeTime);
     }
 
     /// Shows the file itself.
@@ -55,12 +49,11 @@ public:
         Image& shade = addImage(*this, "gfx/bkg/socialTopFade.png", {768, 703});
         shade.anchor = anchors::top;
         shade.position.y = -ui::contentSize.height / 2;
-        fadeIn(shade);
+        ui::fadeIn(shade, fadeTime);
 
-        fadeIn(addImage(*this, file_, {}, pictureCentre))
-            .animate(500ms)
-            .sizeTo(proportions * stage().visibleArea().width)
-            .eased(easing::out);
+        Image& picture = addImage(*this, file_, {}, pictureCentre);
+        ui::fadeIn(picture, fadeTime);
+        picture.animate(500ms).sizeTo(proportions * stage().visibleArea().width).eased(easing::out);
         addButtons();
     }
 
@@ -76,7 +69,7 @@ public:
         addImage(*card_, "gfx/panels/dailySharePanel.png", {463, 504});
         addText(*card_, date, {0, -227}, ui::bold(28, ui::colors::black, 402, Align::right));
         addText(*card_, time, {0, 116}, ui::bold(64, {0.6, 0, 0.6}, 200));
-        fadeIn(*card_);
+        ui::fadeIn(*card_, fadeTime);
     }
 
 private:
@@ -88,7 +81,7 @@ private:
                       [this] { shareImage(); });
         ui::addButton(buttons, {ui::menuButtonArt(2), buttonSize, {0, 56}, "Done", 30},
                       [this] { dismiss(); });
-        fadeIn(buttons, 500ms);
+        ui::fadeIn(buttons, fadeTime).delayed(500ms);
     }
 
     void shareImage()
@@ -124,7 +117,7 @@ Group& sharePicture(Group& parent, Game& game, const std::string& art, Size prop
 Group& sharePostcard(Group& parent, Game& game, std::string_view city)
 {
     const std::string art = fmt::format("gfx/misc/greetingsFrom{}.jpg", state::cityStem(city));
-    return sharePicture(parent, game, art, postcardProportions);
+    return sharePicture(parent, game, art, greetingsProportions);
 }
 
 Group& shareFrequentFlyer(Group& parent, Game& game, int tier)

@@ -45,8 +45,7 @@ void StorePanel::follow(Phase phase)
         ads::showAd(game_, ads::AdKind::rewardVideo);
         return;
     }
-    game_.hints.add(1);
-    game_.hints.save();
+    game_.hints.grant(1);
     showBalance();
 }
 

@@ -43,4 +43,10 @@ void HintInventory::save()
     files_.write(inventoryFile(), fmt::format(R"({{"hints":{}}})", balance_));
 }
 
+void HintInventory::grant(int hints)
+{
+    add(hints);
+    save();
+}
+
 } // namespace roamly::state

@@ -16,6 +16,8 @@ public:
     void remove(int hints);
     /// Called right after every change.
     void save();
+    /// Adds and saves.
+    void grant(int hints);
 
 private:
     platform::Files& files_;

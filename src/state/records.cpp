@@ -70,8 +70,7 @@ PreparedRecord Records::prepare(const NewRecordDefaults& defaults, const Journey
     std::optional<BackupData> backup = readBackup();
     const bool isBrandNewPlayer = !saved && !backup;
     if (isBrandNewPlayer) {
-        hints.add(startingHints);
-        hints.save();
+        hints.grant(startingHints);
     }
 
     GameData gameData = saved ? std::move(*saved) : construct(defaults, backup);

@@ -77,6 +77,12 @@ engine::EmitterParams emitterParams(Game& game, Particles file)
     return game.module<EmitterFiles>().get(file);
 }
 
+engine::Transition fadeIn(Object& object, Milliseconds time)
+{
+    object.alpha = 0;
+    return object.animate(time).fadeTo(1);
+}
+
 void pop(Text& text, const Pop& how)
 {
     text.animate(how.growTime).delayed(how.delay).fontSizeTo(how.peakSize);

@@ -14,6 +14,9 @@ enum class Particles { sparkles = 1, variant2, confetti };
 /// A copy for the caller to override.
 engine::EmitterParams emitterParams(Game& game, Particles file = Particles::sparkles);
 
+/// Makes an object transparent at once, and brings it back.
+engine::Transition fadeIn(Object& object, Milliseconds time);
+
 struct Pop {
     double peakSize = 0;
     double restSize = 0;

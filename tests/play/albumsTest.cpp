@@ -1,6 +1,6 @@
 // The postcard album, the coin album and the statistics.
 #include "play/support/player.h"
-#include "rewards/statsPanelModule.h"
+#include "rewards/albums/statsPanelModule.h"
 #include "state/text.h"
 
 #include <algorithm>

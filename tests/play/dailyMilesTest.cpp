@@ -1,5 +1,5 @@
 #include "play/support/player.h"
-#include "rewards/dailyMilesRewardModule.h"
+#include "rewards/dailyMiles/dailyMilesRewardModule.h"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
 #include "play/support/solver.h"
-#include "rewards/completion/leg.h"
+#include "rewards/leg.h"
 #include "state/text.h"
 
 #include <fmt/core.h>

@@ -1,4 +1,4 @@
-#include "rewards/dailyMiles.h"
+#include "rewards/dailyMiles/dailyMiles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "rewards/completion/leg.h"
+#include "rewards/leg.h"
 
-#include "rewards/completion/flightMap.h"
+#include "rewards/completion/firstSolve/flightMap.h"
 #include "state/sampleJourney.h"
 
 #include <gmock/gmock.h>

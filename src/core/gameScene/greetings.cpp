@@ -3,8 +3,8 @@
 #include "core/gameScene/alertChain.h"
 #include "core/gameScene/planeBanner.h"
 #include "core/hintModule.h"
-#include "rewards/midFlightRewardModule.h"
 #include "rewards/notices/alertsModule.h"
+#include "rewards/tickets/midFlightRewardModule.h"
 #include "ui/game.h"
 #include "ui/slidingPanel.h"
 #include "ui/touchBlocker.h"
@@ -42,8 +42,7 @@ Opening describeOpening(const Visit& visit)
 void grantFunPackHint(Visit& visit)
 {
     Game& game = visit.game;
-    game.hints.add(1);
-    game.hints.save();
+    game.hints.grant(1);
     visit.gameData.settings.lastSponsoredHint = visit.today;
     visit.save();
     game.records.updateBackup(

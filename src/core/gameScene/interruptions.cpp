@@ -65,8 +65,7 @@ void Interruptions::buildStatusBar()
 void Interruptions::takeClaimedHints()
 {
     Game& game = screen_.game;
-    game.hints.add(game.variables.hintsAdded);
-    game.hints.save();
+    game.hints.grant(game.variables.hintsAdded);
     screen_.hintButton.showBalance(game.hints.get());
 
     const int milesToNextHint = game.variables.milesToNextHint;

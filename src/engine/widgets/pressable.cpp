@@ -21,6 +21,7 @@ Pressable::Pressable(Group& parent, Point position) : Group(parent, position)
 
 bool Pressable::follow(const Touch& touch)
 {
+    touchPoint_ = touch.position;
     if (touch.phase == TouchPhase::began) {
         press();
         return true;

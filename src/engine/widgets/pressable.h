@@ -15,6 +15,9 @@ public:
     Action onPress;
     Action onRelease;
 
+    /// Where on the screen it was last touched.
+    Point touchPoint() const { return touchPoint_; }
+
 protected:
     /// The finger has come onto it, or has left it.
     virtual void showPressed(bool /*isPressed*/) {}
@@ -24,6 +27,7 @@ private:
     void press();
 
     bool isHeld_ = false;
+    Point touchPoint_;
 };
 
 } // namespace roamly::engine

@@ -1,12 +1,11 @@
 #include "rewards/albums/coinCollectionPanelModule.h"
 
-#include "rewards/helpPage.h"
-#include "rewards/travels.h"
+#include "rewards/albums/travels.h"
+#include "rewards/artwork.h"
+#include "rewards/notices/helpPage.h"
 #include "state/text.h"
 #include "ui/buttons.h"
 #include "ui/game.h"
-
-#include <fmt/core.h>
 
 namespace roamly::rewards {
 namespace {
@@ -26,11 +25,9 @@ void addEntry(Group& row, std::string_view entry, double y)
 
 void addRow(Group& list, const CoinHolding& holding, double y)
 {
-    const std::string coinArt =
-        fmt::format("gfx/misc/coin{}.png", state::withoutWhiteSpace(holding.country.name));
     auto& row = list.add<Group>(Point{0, y});
     addImage(row, "gfx/panels/coinCollectionRectangle.png", {515, 262});
-    addImage(row, coinArt, {212, 212}, {-118, 0});
+    addImage(row, coinArt(holding.country.name), {212, 212}, {-118, 0});
     addImage(row, "gfx/panels/coinIndividualLabel.png", {221, 178}, {122, -16});
     addEntry(row, holding.country.name, -59);
     addEntry(row, holding.country.currency, 18);

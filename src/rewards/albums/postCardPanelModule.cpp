@@ -1,7 +1,8 @@
 #include "rewards/albums/postCardPanelModule.h"
 
 #include "rewards/albums/postCardZoom.h"
-#include "rewards/travels.h"
+#include "rewards/albums/travels.h"
+#include "rewards/artwork.h"
 #include "state/text.h"
 #include "ui/game.h"
 
@@ -52,24 +53,13 @@ void PostCardPanel::addSlots(int citiesVisited)
 void PostCardPanel::addPostcards(int firstRoute, int lastRoute)
 {
     for (int route = firstRoute; route <= lastRoute; ++route) {
-        const std::string stem = state::cityStem(game_.journey.route(route).endCity);
-        Image& postcard = addImage(list_->content(), postCardArt(stem), {123, 84}, slotOf(route));
-        postcard.isThumbnail = true;
-        postcard.onTouch([this, stem](const Touch& touch) { return followTouch(touch, stem); });
+        const std::string& city = game_.journey.route(route).endCity;
+        auto& postcard = list_->content().add<engine::Pressable>(slotOf(route));
+        addImage(postcard, postcardArt(city), {123, 84}).isThumbnail = true;
+        postcard.onRelease = [this, &city, &postcard] {
+            add<PostCardZoom>(game_, city, postcard.touchPoint());
+        };
     }
-}
-
-bool PostCardPanel::followTouch(const Touch& touch, const std::string& stem)
-{
-    if (touch.phase == TouchPhase::began) {
-        touch.target->takeFocus();
-        pressed_ = list_->catchGlide() ? nullptr : touch.target;
-    } else if (list_->takeOver(touch)) {
-        pressed_ = nullptr;
-    } else if (touch.phase == TouchPhase::ended && pressed_ == touch.target) {
-        add<PostCardZoom>(game_, stem, touch.position);
-    }
-    return true;
 }
 
 } // namespace roamly::rewards

@@ -12,10 +12,6 @@ public:
 private:
     void addSlots(int citiesVisited);
     void addPostcards(int firstRoute, int lastRoute);
-    bool followTouch(const Touch& touch, const std::string& stem);
-
-    /// The postcard under the finger, unless that finger only came down to stop the list.
-    const Object* pressed_ = nullptr;
 };
 
 } // namespace roamly::rewards

@@ -1,12 +1,12 @@
 #include "rewards/albums/postCardZoom.h"
 
+#include "rewards/artwork.h"
 #include "rewards/socialShareModule.h"
 #include "ui/backdrop.h"
 #include "ui/buttons.h"
+#include "ui/effects.h"
 #include "ui/game.h"
 #include "ui/touchBlocker.h"
-
-#include <fmt/core.h>
 
 namespace roamly::rewards {
 namespace {
@@ -15,35 +15,27 @@ constexpr Point cardCentre{0, -188};
 constexpr Milliseconds zoomTime = 500ms;
 
 // As shares of a width a tenth greater than the screen's.
-constexpr Size shadowSize{1, 0.73};
-constexpr Size cardSize{0.79, 0.79 * 0.69};
 constexpr Size closeSize{0.07, 0.07};
 constexpr Point closeOffset{0.39, -0.28};
 constexpr Point shareOffset{0, 0.34};
 
 } // namespace
 
-std::string postCardArt(std::string_view cityStem)
-{
-    return fmt::format("gfx/misc/postCard{}.jpg", cityStem);
-}
-
-PostCardZoom::PostCardZoom(Group& parent, Game& game, const std::string& cityStem, Point origin)
+PostCardZoom::PostCardZoom(Group& parent, Game& game, const std::string& city, Point origin)
     : Group(parent), game_(game), origin_(origin)
 {
     game.play(ui::Sound::paperSliding, ui::onTouchChannel);
     const double width = 1.1 * stage().visibleArea().width;
     addBackdrop();
-    addGrowing("gfx/misc/postCardDropShadow.png", shadowSize * width);
-    addGrowing(postCardArt(cityStem), cardSize * width).onTouch(ui::preventRuntimeError);
-    addButtons(cityStem, width);
+    addGrowing(postcardShadowArt, postcardShadowShape * width);
+    addGrowing(postcardArt(city), postcardShape * width).onTouch(ui::preventRuntimeError);
+    addButtons(city, width);
 }
 
 void PostCardZoom::addBackdrop()
 {
     backdrop_ = &addImage(*this, ui::backdropArt(game_), {769, 1151});
-    backdrop_->alpha = 0;
-    backdrop_->animate(zoomTime).fadeTo(1);
+    ui::fadeIn(*backdrop_, zoomTime);
     addHitArea(*this, ui::contentSize).onTouch([this](const Touch& touch) {
         if (touch.phase == TouchPhase::ended)
             close();
@@ -61,11 +53,11 @@ Image& PostCardZoom::addGrowing(const std::string& art, Size size)
     return picture;
 }
 
-void PostCardZoom::addButtons(const std::string& cityStem, double width)
+void PostCardZoom::addButtons(const std::string& city, double width)
 {
     shareButton_ = &ui::addButton(
         *this, {"gfx/btn/destinationShareButton.png", {414, 129}, cardCentre + shareOffset * width},
-        [this, cityStem] { sharePostcard(*parent(), game_, cityStem); });
+        [this, city] { sharePostcard(*parent(), game_, city); });
     closeButton_ = &ui::addButton(*this,
                                   {.art = "gfx/btn/closeButton.png",
                                    .size = closeSize * width,
@@ -73,8 +65,7 @@ void PostCardZoom::addButtons(const std::string& cityStem, double width)
                                    .click = ui::Click::never},
                                   [this] { close(); });
     for (Button* button : {shareButton_, closeButton_}) {
-        button->alpha = 0;
-        button->animate(500ms).delayed(750ms).fadeTo(1);
+        ui::fadeIn(*button, 500ms).delayed(750ms);
     }
 }
 

@@ -4,18 +4,16 @@
 
 namespace roamly::rewards {
 
-std::string postCardArt(std::string_view cityStem);
-
 /// One postcard as wide as the screen allows, ready to be shared. It grows out of the point that
 /// was tapped and shrinks back into it, and nothing beneath can be touched until it has gone.
 class PostCardZoom : public Group {
 public:
-    PostCardZoom(Group& parent, Game& game, const std::string& cityStem, Point origin);
+    PostCardZoom(Group& parent, Game& game, const std::string& city, Point origin);
 
 private:
     void addBackdrop();
     Image& addGrowing(const std::string& art, Size size);
-    void addButtons(const std::string& cityStem, double width);
+    void addButtons(const std::string& city, double width);
     void close();
 
     Game& game_;

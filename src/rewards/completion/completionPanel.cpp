@@ -40,6 +40,12 @@ Text& CompletionPanel::addTimeText(int seconds, Point position, const TextStyle&
     return time;
 }
 
+Text& CompletionPanel::addTimeSheet(int number, int seconds)
+{
+    addSheet(number).size = {769, 1060};
+    return addTimeText(seconds, {28, 268}, ui::bold(90, ui::colors::navy, 300));
+}
+
 void CompletionPanel::popTime(Text& time, double peakSize, double restSize)
 {
     time.isVisible = true;
@@ -62,8 +68,7 @@ void CompletionPanel::leaveThroughAd(ads::NextAction next, ui::SceneName scene,
     Button& close = ui::addCloseButton(*this, {});
     ui::actAsButton(
         close, [this, scene] { game_.goTo(scene); }, closeClick);
-    close.alpha = 0;
-    close.animate(200ms).delayed(5000ms).fadeTo(1);
+    ui::fadeIn(close, 200ms).delayed(5000ms);
     ads::showAd(game_, ads::AdKind::levelCompleted, next);
 }
 

@@ -29,6 +29,8 @@ protected:
     Image& addSheet(int number);
     /// A solve time that stays hidden until it pops. It stands on `position` as it is aligned.
     Text& addTimeText(int seconds, Point position, const TextStyle& style);
+    /// The sheet of the Fun Pack and replay panels. Returns the hidden time that stands on it.
+    Text& addTimeSheet(int number, int seconds);
     /// Grows in 600 ms, chimes, and settles in 200 ms.
     void popTime(Text& time, double peakSize, double restSize);
     /// The 500-miles badge, popping up in a burst of stars and a fanfare.

@@ -1,6 +1,7 @@
 #include "rewards/completion/congratulationsPanelModule1.h"
 
-#include "rewards/completion/flightMap.h"
+#include "rewards/artwork.h"
+#include "rewards/completion/firstSolve/flightMap.h"
 #include "rewards/frequentFlyerStatusPanel.h"
 #include "state/text.h"
 #include "ui/effects.h"
@@ -20,9 +21,9 @@ constexpr Point headlineLeft{-226, -80};
 constexpr Point cityLineLeft{-225, -36};
 constexpr Color accent = Color::hex(0xC4432A);
 
+constexpr Point cutoutsOrigin{56, 0};
 constexpr Point postcardCentre{0, -315};
-constexpr Size shadowSize{580, 580 * 0.73};
-constexpr Size postcardSize{580 * 0.79, 580 * 0.79 * 0.69};
+constexpr double postcardShadowWidth = 580;
 
 constexpr int counterSteps = 10;
 constexpr Milliseconds counterStepTime = 150ms;
@@ -77,9 +78,9 @@ void FirstSolvePanel::addLines()
 
 void FirstSolvePanel::addCutouts()
 {
-    cutouts_ = &extras_.add<Group>();
-    addImage(*cutouts_, "gfx/misc/velsaCutout3.png", {132, 205}, {112, -8});
-    addImage(*cutouts_, "gfx/misc/brannicCutout.png", {147, 228}, {196, -17});
+    cutouts_ = &extras_.add<Group>(cutoutsOrigin);
+    addImage(*cutouts_, "gfx/misc/velsaCutout3.png", {132, 205}, {56, -8});
+    addImage(*cutouts_, "gfx/misc/brannicCutout.png", {147, 228}, {140, -17});
 }
 
 void FirstSolvePanel::runShow()
@@ -141,15 +142,16 @@ void FirstSolvePanel::runArrivalShow()
 
 void FirstSolvePanel::showPostcard()
 {
-    const auto flyUp = [this](const std::string& art, Size size) {
+    const auto flyUp = [this](const std::string& art, Size shape) {
         Image& picture = addImage(extras_, art, {}, leg_.route.endPin);
-        picture.alpha = 0;
-        picture.animate(50ms).fadeTo(1);
-        picture.animate(1000ms).sizeTo(size).moveTo(postcardCentre).eased(easing::inOut);
+        ui::fadeIn(picture, 50ms);
+        picture.animate(1000ms)
+            .sizeTo(shape * postcardShadowWidth)
+            .moveTo(postcardCentre)
+            .eased(easing::inOut);
     };
-    flyUp("gfx/misc/postCardDropShadow.png", shadowSize);
-    flyUp(fmt::format("gfx/misc/postCard{}.jpg", state::cityStem(leg_.route.endCity)),
-          postcardSize);
+    flyUp(postcardShadowArt, postcardShadowShape);
+    flyUp(postcardArt(leg_.route.endCity), postcardShape);
 }
 
 void FirstSolvePanel::announceDestination(const state::Route& next)

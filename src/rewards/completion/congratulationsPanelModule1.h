@@ -3,7 +3,7 @@
 #pragma once
 
 #include "rewards/completion/completionPanel.h"
-#include "rewards/completion/leg.h"
+#include "rewards/leg.h"
 #include "ui/sceneName.h"
 
 namespace roamly::rewards {
@@ -27,7 +27,7 @@ private:
     void showPostcard();
     void announceDestination(const state::Route& next);
 
-    // In firstSolveEndings.cpp.
+    // In firstSolve/endings.cpp.
     void writeBackup();
     void chooseEnding();
     void askForRating();

@@ -6,7 +6,7 @@
 #include "rewards/completion/daily/dailySparkles.h"
 #include "rewards/completion/daily/streakRow.h"
 #include "rewards/frequentFlyerStatusPanel.h"
-#include "rewards/helpPage.h"
+#include "rewards/notices/helpPage.h"
 #include "rewards/socialShareModule.h"
 #include "rewards/tickets/rewardTicket.h"
 #include "ui/buttons.h"
@@ -18,7 +18,7 @@
 namespace roamly::rewards {
 namespace {
 
-constexpr Point timeStart{42, -376};
+constexpr Point timeStart{42, -394};
 constexpr Point timeMiddle{48, 0};
 constexpr Rect speedMessage = Rect::around({0, -276}, {480, 100});
 constexpr Point badgeCentre{0, -108};
@@ -47,10 +47,8 @@ DailyReward grantAndSave(Game& game, GameData& gameData, const DailySolve& solve
     const state::DayOfYear lastStreakDay = gameData.lastStreakDay;
     DailyReward reward =
         grantDailyReward(gameData, solve, game.coinData, game.journey, game.random);
-    if (reward.earnedHint) {
-        game.hints.add(1);
-        game.hints.save();
-    }
+    if (reward.earnedHint)
+        game.hints.grant(1);
     game.records.save(gameData);
     game.records.updateBackup(
         [&](state::BackupData& backup) { copyDailyReward(gameData, backup); });
@@ -81,8 +79,7 @@ DailyPanel::DailyPanel(Group& parent, Game& game, int solveTime, GameData& gameD
 void DailyPanel::addContent()
 {
     const Point lift{0, -ui::topInset(game_.variables.formFactorGlobal)};
-    time_ =
-        &addTimeText(solveTime_, timeStart + lift, ui::bold(1, ui::colors::white, 0, Align::left));
+    time_ = &addTimeText(solveTime_, timeStart, ui::bold(1, ui::colors::white, 0, Align::left));
     praise_ = &add<Group>();
     addImage(*praise_, fmt::format("gfx/panels/panel3Message{}.png", reward_.speedRating),
              speedMessage.size(), speedMessage.centre() + lift);
@@ -179,8 +176,7 @@ void DailyPanel::openNewTierPanel()
     auto& panel = add<NewTierPanel>(game_, reward_.standing.tier, gameData_, PuzzleKind::daily);
     if (reward_.streak.completesStreak) {
         // It appears once the ticket has covered it, so as not to spoil the streak's show.
-        panel.alpha = 0;
-        panel.animate(300ms).delayed(4000ms).fadeTo(1);
+        ui::fadeIn(panel, 300ms).delayed(4000ms);
     }
 }
 

@@ -1,6 +1,6 @@
 #include "rewards/completion/congratulationsPanelModule4.h"
 
-#include "rewards/frequentFlyerStatusPanel.h"
+#include "rewards/artwork.h"
 #include "ui/game.h"
 
 namespace roamly::rewards {

@@ -1,10 +1,10 @@
 #include "rewards/completion/congratulationsPanelModule6.h"
 
 #include "ads/adShowModule.h"
+#include "rewards/artwork.h"
 #include "rewards/completion/completionPanel.h"
 #include "rewards/completion/finalPanelModule.h"
-#include "rewards/completion/leg.h"
-#include "rewards/frequentFlyerStatusPanel.h"
+#include "rewards/leg.h"
 #include "rewards/socialShareModule.h"
 #include "ui/buttons.h"
 #include "ui/effects.h"
@@ -29,12 +29,12 @@ NewTierPanel::NewTierPanel(Group& parent, Game& game, int tier, const GameData& 
                            PuzzleKind earnedBy)
     : SlidingPanel(parent, game, congratulationsArt(game, 6))
 {
-    auto& show = add<Group>(badgeCentre);
     addRowButton(0, "gfx/btn/statusShareButton.png",
                  [this, tier] { shareFrequentFlyer(*this, game_, tier); });
     addRowButton(1, "gfx/btn/checkBonusButton.png", [this] { game_.goTo(SceneName::tierMenu); });
     addThirdButton(earnedBy, gameData.maxPuzzles);
 
+    auto& show = add<Group>(badgeCentre);
     slideIn().then([this, &show, tier] { showBadge(show, tier); });
 }
 
@@ -78,18 +78,16 @@ void NewTierPanel::continueOnward(bool isJourneyOver)
 void NewTierPanel::showBadge(Group& show, int tier)
 {
     Image& badge = addImage(show, tierBadgeArt(tier), {});
-    ui::swell(badge, {.peakSize = {423, 206}, .restSize = {403, 186}, .delay = 100ms});
+    ui::swell(badge, {.peakSize = {423, 206}, .restSize = {403, 186}, .delay = 100ms})
+        .then([&badge] { badge.toFront(); });
     after(700ms, [this] { game_.play(Sound::successSound); });
 
-    after(600ms, [this, &show, &badge] {
+    after(600ms, [this, &show] {
         game_.play(Sound::taDaSound);
         ui::starBurst(show, 14, 200, {});
 
-        Image& circle = addImage(show, "gfx/panels/blueCircle.png", {282, 282});
-        circle.alpha = 0;
-        circle.animate(400ms).fadeTo(1);
+        ui::fadeIn(addImage(show, "gfx/panels/blueCircle.png", {282, 282}), 400ms);
         ui::swell(addImage(show, "gfx/misc/ringOfStars.png", {}), {{233, 230}, {213, 210}});
-        badge.toFront();
     });
 }
 

@@ -16,8 +16,7 @@ FunPackPanel::FunPackPanel(Group& parent, Game& game, int seconds, GameData& gam
         copyMiles(gameData.settings, backup);
     });
 
-    addSheet(7).size = {769, 1060};
-    time_ = &addTimeText(seconds, {28, 268}, ui::bold(90, ui::colors::navy, 300));
+    time_ = &addTimeSheet(7, seconds);
 }
 
 void FunPackPanel::runShow()

@@ -9,8 +9,7 @@ namespace roamly::rewards {
 ReplayPanel::ReplayPanel(Group& parent, Game& game, int seconds, const GameData& gameData)
     : CompletionPanel(parent, game, plainWait)
 {
-    addSheet(8).size = {769, 1060};
-    time_ = &addTimeText(seconds, {28, 268}, ui::bold(90, ui::colors::navy, 300));
+    time_ = &addTimeSheet(8, seconds);
     after(6000ms, [this, maxPuzzles = gameData.maxPuzzles] { goOnward(maxPuzzles); });
 }
 

@@ -23,6 +23,7 @@ constexpr Point offerCentre{0, 94};
 constexpr double bannerRestY = -433;
 constexpr double firstMenuY = 186;
 constexpr double menuPitch = 71;
+constexpr Milliseconds cardFadeTime = 100ms;
 
 ui::ButtonLook offerLook(std::string_view key, ui::Click click)
 {
@@ -42,6 +43,11 @@ ui::ButtonLook menuLook(int row, int color, const char* label, ui::Click click)
             .click = click};
 }
 
+void fadeInLast(Object& object)
+{
+    ui::fadeIn(object, 500ms).delayed(1700ms);
+}
+
 } // namespace
 
 FinalPanel::FinalPanel(Group& parent, Game& game) : Group(parent), game_(game)
@@ -51,34 +57,33 @@ FinalPanel::FinalPanel(Group& parent, Game& game) : Group(parent), game_(game)
         game.trace("Glimmer is installed.");
 
     ui::addTouchBlocker(*this);
-    addCards();
+    addCard();
     addImage(*this, "gfx/misc/brannicCutout.png", {174, 270}, {160, -128});
     showBanner();
+    addClosingText(hasSiblingApp);
+    ui::fadeIn(addImage(*this, "gfx/panels/finalPanelMapCover.png", {470, 349}, coverCentre),
+               cardFadeTime);
 
-    auto& closing = add<Group>();
-    addOffer(closing, hasSiblingApp);
-    addMenu(closing);
-    closing.alpha = 0;
-    closing.animate(500ms).delayed(1700ms).fadeTo(1);
+    auto& buttons = add<Group>();
+    addOffer(buttons, hasSiblingApp);
+    addMenu(buttons);
+    fadeInLast(buttons);
 }
 
-void FinalPanel::addCards()
+void FinalPanel::addCard()
 {
-    auto& cards = add<Group>();
-    // The cards are narrower than what they open over, which would otherwise show all round them.
-    addRect(cards, ui::contentSize, {}, {.fill = ui::colors::navy.faded(0.92)});
-    addImage(cards, "gfx/panels/finalPanel.png", {495, 507}, cardCentre);
-    addImage(cards, "gfx/panels/finalPanelMapCover.png", {470, 349}, coverCentre);
-    cards.alpha = 0;
-    cards.animate(100ms).fadeTo(1);
+    auto& card = add<Group>();
+    // It is narrower than what it opens over, which would otherwise show all round it.
+    addRect(card, ui::contentSize, {}, {.fill = ui::colors::navy.faded(0.92)});
+    addImage(card, "gfx/panels/finalPanel.png", {495, 507}, cardCentre);
+    ui::fadeIn(card, cardFadeTime);
 }
 
 void FinalPanel::showBanner()
 {
     Image& banner = addImage(*this, "gfx/panels/finalPanelAwesome.png", {}, cardCentre);
-    banner.alpha = 0;
+    ui::fadeIn(banner, 100ms).delayed(100ms);
     after(100ms, [this, &banner] {
-        banner.animate(100ms).fadeTo(1);
         banner.animate(400ms).sizeTo({480, 85});
         banner.animate(200ms).delayed(450ms).sizeTo({454, 79});
         if (game_.variables.verboseMode)
@@ -92,27 +97,30 @@ void FinalPanel::showBanner()
     banner.animate(700ms).delayed(1000ms).yTo(bannerRestY).eased(easing::inOut);
 }
 
-void FinalPanel::addOffer(Group& closing, bool hasSiblingApp)
+void FinalPanel::addClosingText(bool hasSiblingApp)
 {
-    const char* text =
+    const char* art =
         hasSiblingApp ? "gfx/panels/finalPanelText02.png" : "gfx/panels/finalPanelText.png";
-    addImage(closing, text, {498, 368}, textCentre);
+    fadeInLast(addImage(*this, art, {498, 368}, textCentre));
+}
 
+void FinalPanel::addOffer(Group& buttons, bool hasSiblingApp)
+{
     if (hasSiblingApp)
-        ui::addButton(closing, offerLook("mgs", ui::Click::onPress),
+        ui::addButton(buttons, offerLook("mgs", ui::Click::onPress),
                       [this] { ads::openMerchandisePage(game_); });
     else
-        ui::addButton(closing, offerLook(siblingApp, ui::Click::onRelease),
+        ui::addButton(buttons, offerLook(siblingApp, ui::Click::onRelease),
                       [this] { ads::gotoAppStore(game_, siblingApp); });
 }
 
-void FinalPanel::addMenu(Group& closing)
+void FinalPanel::addMenu(Group& buttons)
 {
-    ui::addButton(closing, menuLook(0, 2, "Daily Puzzles", ui::Click::never),
+    ui::addButton(buttons, menuLook(0, 2, "Daily Puzzles", ui::Click::never),
                   [this] { game_.goHome(state::CameFrom::nowhere); });
-    ui::addButton(closing, menuLook(1, 3, "Bonus Puzzles", ui::Click::onPress),
+    ui::addButton(buttons, menuLook(1, 3, "Bonus Puzzles", ui::Click::onPress),
                   [this] { game_.goTo(SceneName::tierMenu); });
-    ui::addButton(closing, menuLook(2, 5, "Puzzle Packs", ui::Click::onPress),
+    ui::addButton(buttons, menuLook(2, 5, "Puzzle Packs", ui::Click::onPress),
                   [this] { game_.goHome(state::CameFrom::inflightMagazine); });
 }
 

@@ -11,10 +11,11 @@ public:
     FinalPanel(Group& parent, Game& game);
 
 private:
-    void addCards();
+    void addCard();
     void showBanner();
-    void addOffer(Group& closing, bool hasSiblingApp);
-    void addMenu(Group& closing);
+    void addClosingText(bool hasSiblingApp);
+    void addOffer(Group& buttons, bool hasSiblingApp);
+    void addMenu(Group& buttons);
 
     Game& game_;
 };

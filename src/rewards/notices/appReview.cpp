@@ -7,10 +7,8 @@ namespace {
 
 void grantReviewBonus(Game& game, GameData& gameData)
 {
-    if (game.variables.appStoreGlobal != state::Store::apple) {
-        game.hints.add(hintsForReview);
-        game.hints.save();
-    }
+    if (game.variables.appStoreGlobal != state::Store::apple)
+        game.hints.grant(hintsForReview);
     gameData.settings.rateAppButtonPressed = true;
     game.records.save(gameData);
     game.records.updateBackup(

@@ -1,7 +1,8 @@
 #include "rewards/tickets/instantRewardTicketModule2.h"
 
+#include "rewards/artwork.h"
 #include "rewards/tickets/ticketDeals.h"
-#include "state/text.h"
+#include "ui/effects.h"
 #include "ui/game.h"
 
 namespace roamly::rewards {
@@ -11,8 +12,8 @@ constexpr Point places[] = {{-107, 111}, {107, 111}, {-107, 261}, {107, 261}};
 constexpr Size promptSize{440, 60};
 constexpr Point promptCentre{0, 2};
 
-constexpr Size shadowSize{240, 240 * 0.73};
-constexpr Size pictureSize{shadowSize.width * 0.79, shadowSize.width * 0.79 * 0.69};
+constexpr Size shadowSize = postcardShadowShape * 240;
+constexpr Size pictureSize = postcardShape * shadowSize.width;
 constexpr Point showPlace{-10, 190};
 /// The width of a picked postcard's shadow, in screen widths.
 constexpr double showWidth = 1.1;
@@ -22,8 +23,8 @@ class Postcard : public engine::Pressable {
 public:
     Postcard(Group& parent, std::string_view city, Point place) : Pressable(parent, place)
     {
-        addImage(*this, "gfx/misc/postCardDropShadow.png", shadowSize);
-        addImage(*this, "gfx/misc/postCard" + state::cityStem(city) + ".jpg", pictureSize);
+        addImage(*this, postcardShadowArt, shadowSize);
+        addImage(*this, postcardArt(city), pictureSize);
     }
 
     Rect bounds() const override { return Rect::around({}, pictureSize); }
@@ -89,8 +90,7 @@ void PostcardPickTicket::addPrizeTile(RewardPrize offer, Point place)
     auto& tile = tiles_.add<engine::Pressable>(place);
     addSymbol(tile, offer, {});
     tile.onRelease = [this, offer] { keep(offer); };
-    tile.alpha = 0;
-    tile.animate(200ms).delayed(1300ms).fadeTo(1);
+    ui::fadeIn(tile, 200ms).delayed(1300ms);
 }
 
 void PostcardPickTicket::offerChoice()

@@ -3,6 +3,7 @@
 #include "rewards/tickets/ticketDeals.h"
 #include "state/mapAreas.h"
 #include "ui/buttons.h"
+#include "ui/effects.h"
 #include "ui/game.h"
 
 namespace roamly::rewards {
@@ -50,8 +51,7 @@ void CityPickTicket::runShow()
 void CityPickTicket::flashSymbol(std::size_t column)
 {
     Image& symbol = addSymbol(*this, symbols_[column], rowPlaces[column]);
-    symbol.alpha = 0;
-    symbol.animate(200ms).delayed(150ms * (column + 1)).fadeTo(1);
+    ui::fadeIn(symbol, 200ms).delayed(150ms * (column + 1));
     symbol.animate(200ms).delayed(2050ms).fadeTo(0);
     symbol.animate(200ms).delayed(2150ms).sizeTo(bullsEyeSize).thenRemove();
 }
@@ -61,8 +61,7 @@ void CityPickTicket::shuffleBullsEye(std::size_t column)
     const auto rustle = [this] { game_.play(ui::Sound::paperSliding); };
     Image& bullsEye =
         addImage(*this, "gfx/misc/destinationBullsEye2.png", bullsEyeSize, rowPlaces[column]);
-    bullsEye.alpha = 0;
-    bullsEye.animate(200ms).delayed(2150ms).fadeTo(1);
+    ui::fadeIn(bullsEye, 200ms).delayed(2150ms);
     for (const ShuffleMove& move : shuffleMoves) {
         bullsEye.animate(500ms).delayed(move.at).xTo(move.x[column]).eased(easing::inOut);
         after(move.at, rustle);
@@ -76,8 +75,7 @@ void CityPickTicket::openPick()
 {
     auto& captions = add<Group>();
     addImage(captions, "gfx/panels/pickCity.png", {440, 60}, {0, 10});
-    captions.alpha = 0;
-    captions.animate(200ms).fadeTo(1);
+    ui::fadeIn(captions, 200ms);
 
     const Action pick = ui::once([this] { prizeReveal(); });
     for (const TicketCity& city : cities_) {

@@ -83,8 +83,7 @@ void grantPrize(RewardPrize prize, const PrizeAccounts& accounts, platform::Epoc
         accounts.isAdBreak = true;
         break;
     case Sort::hints:
-        accounts.hints.add(terms.amount);
-        accounts.hints.save();
+        accounts.hints.grant(terms.amount);
         break;
     case Sort::miles:
         addMiles(accounts.settings, terms.amount);

@@ -2,7 +2,7 @@
 
 #include "rewards/completion/congratulationsPanelModule6.h"
 #include "rewards/frequentFlyerStatusPanel.h"
-#include "rewards/risingConfetti.h"
+#include "rewards/sparkles.h"
 #include "rewards/tickets/instantRewardTicketModule1.h"
 #include "rewards/tickets/instantRewardTicketModule2.h"
 #include "rewards/tickets/instantRewardTicketModule3.h"
@@ -83,16 +83,19 @@ void RewardTicket::prizeReveal()
     addImage(reveal, "gfx/panels/instantRewardPanel.png", prizePanel.size(), prizePanel.centre());
     addImage(reveal, numberedArt("rewardGraphic", codeOf(prize_)), prizeCaption.size(),
              prizeCaption.centre());
-    Button& claim =
-        ui::addButton(reveal, {"gfx/btn/bigGreenButton.png", {384, 87}, {0, 279}, "Claim Prize"},
-                      ui::once([this] { claimPrize(); }));
+    Button& claim = ui::addButton(reveal,
+                                  {.art = "gfx/btn/bigGreenButton.png",
+                                   .size = {384, 87},
+                                   .position = {0, 279},
+                                   .label = "Claim Prize",
+                                   .click = ui::Click::never},
+                                  ui::once([this] { claimPrize(); }));
     Image& badge = addImage(reveal, numberedArt("rewardWinner", termsOf(prize_).winnerBadge),
                             {1, 1}, badgeCentre);
 
     // The button comes up under the finger that ended the game, and must not take its second tap.
     claim.isEnabled = false;
-    reveal.alpha = 0;
-    reveal.animate(200ms).fadeTo(1).then([&claim] { claim.isEnabled = true; });
+    ui::fadeIn(reveal, 200ms).then([&claim] { claim.isEnabled = true; });
     ui::swell(badge, {{707, 431}, {451, 275}});
     ui::starBurst(*this, 28, 300, burstCentre);
     game_.play(ui::Sound::taDaSound);

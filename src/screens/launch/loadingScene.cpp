@@ -1,6 +1,7 @@
 #include "screens/launch/loadingScene.h"
 
 #include "ads/downloadDailyGameModule.h"
+#include "rewards/artwork.h"
 #include "screens/home/dailyRules.h"
 #include "screens/launch/souvenir.h"
 #include "screens/supportMail.h"
@@ -47,9 +48,10 @@ LoadingScene::LoadingScene(Group& parent, Game& game)
 void LoadingScene::addPostcard(const std::string& city)
 {
     const double shadowWidth = 1.07 * stage().visibleArea().width;
-    const double cardWidth = 0.79 * shadowWidth;
-    addImage(*this, "gfx/misc/postCardDropShadow.png", Size{1, 0.73} * shadowWidth, postcardCentre);
-    addImage(*this, "gfx/misc/postCard" + city + ".jpg", Size{1, 0.69} * cardWidth, postcardCentre);
+    addImage(*this, rewards::postcardShadowArt, rewards::postcardShadowShape * shadowWidth,
+             postcardCentre);
+    addImage(*this, rewards::postcardArt(city), rewards::postcardShape * shadowWidth,
+             postcardCentre);
 }
 
 void LoadingScene::addPanel(const std::string& country)
@@ -57,7 +59,7 @@ void LoadingScene::addPanel(const std::string& country)
     Image& panel = addImage(*this, "gfx/panels/loadingPanelGraphics.png", {440, 340}, {0, 160});
     onRepeatedTaps(panel, tapsForMail, [this] { composeSupportMail(game_, gameData_); });
 
-    Image& coin = addImage(*this, "gfx/misc/coin" + country + ".png", {140, 140}, {140, 250});
+    Image& coin = addImage(*this, rewards::coinArt(country), {140, 140}, {140, 250});
     onRepeatedTaps(coin, tapsForRebuild, [this] { quitAndRebuild(game_); });
 }
 

@@ -1,7 +1,7 @@
 // The tour of what a solved puzzle brings: completion panels, tickets and sharing.
 #include "play/support/tickets.h"
 #include "play/tour/tour.h"
-#include "rewards/completion/leg.h"
+#include "rewards/leg.h"
 
 namespace roamly::play {
 namespace {

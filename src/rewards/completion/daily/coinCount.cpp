@@ -1,5 +1,6 @@
 #include "rewards/completion/daily/coinCount.h"
 
+#include "rewards/artwork.h"
 #include "rewards/completion/daily/dailySparkles.h"
 #include "state/text.h"
 #include "ui/effects.h"
@@ -24,7 +25,7 @@ constexpr Color overlayColor{0, 0.2, 0.6};
 
 CoinCount::CoinCount(Group& parent, Game& game, std::string_view country)
     : Group(parent), game_(game), countryStem_(state::withoutWhiteSpace(country)),
-      coinArt_("gfx/misc/coin" + countryStem_ + ".png"),
+      coinArt_(coinArt(country)),
       card_(add<Group>(Point{0, -ui::topInset(game.variables.formFactorGlobal)}))
 {
 }
@@ -34,8 +35,7 @@ void CoinCount::showCountry()
     game_.play(Sound::uplinks5);
     Image& label =
         addImage(card_, "gfx/panels/coinInfoLabel.png", labelArea.size(), labelArea.centre());
-    label.alpha = 0;
-    label.animate(200ms).fadeTo(1);
+    ui::fadeIn(label, 200ms);
 
     Image& banner =
         addImage(card_, "gfx/misc/country" + countryStem_ + ".png", {1, 1}, bannerCentre);

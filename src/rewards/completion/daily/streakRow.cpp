@@ -1,7 +1,7 @@
 #include "rewards/completion/daily/streakRow.h"
 
 #include "rewards/completion/daily/dailySparkles.h"
-#include "rewards/risingConfetti.h"
+#include "rewards/sparkles.h"
 #include "ui/effects.h"
 #include "ui/game.h"
 
@@ -46,8 +46,7 @@ StreakRow::StreakRow(Group& parent, Game& game, const std::vector<int>& earlierT
 void StreakRow::checkOffToday(int solveTime)
 {
     Image& check = addCheck(todaysSlot_, {150, 150});
-    check.alpha = 0;
-    check.animate(300ms).fadeTo(1).sizeTo({52, 52});
+    ui::fadeIn(check, 300ms).sizeTo({52, 52});
 
     Group& label = addLabel(todaysSlot_, state::clockText(solveTime));
     label.alpha = 0;

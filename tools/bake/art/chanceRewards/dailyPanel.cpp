@@ -62,13 +62,13 @@ void drawSheet(Canvas& canvas, Variant variant)
     const double lift = variant == Variant::phone ? phoneLift : 0;
     const double top = -512 - lift;
     drawCard(canvas, {-257, top, 514, 410 - top},
-             {.title = "Daily Puzzle Solved!", .bandHeight = 96});
-    canvas.clipped(rectangle({-255, -341 - lift, 510, 385 + lift}), [&] {
+             {.title = "Daily Puzzle Solved!", .bandHeight = 78 + lift});
+    canvas.clipped(rectangle({-255, -359, 510, 403}), [&] {
         drawSunburst(canvas, {0, -108}, 330, gold.faded(0.3), 22);
         drawCloud(canvas, {-190, 46}, 190, 1, sand);
         drawCloud(canvas, {190, 46}, 190, 2, sand);
     });
-    drawTimeBand(canvas, -376 - lift);
+    drawTimeBand(canvas, -394);
     drawStreakBand(canvas);
 }
 

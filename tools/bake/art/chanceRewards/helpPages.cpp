@@ -10,6 +10,8 @@ namespace {
 using namespace palette;
 
 constexpr Size pageSize{536, 923};
+/// The game shows a page right of the centre, by as much as its card is drawn to the left.
+constexpr Point cardShift{-10, 0};
 constexpr Rect card{-257, -454, 514, 907};
 constexpr Point cross{205, -407};
 constexpr Rect picture{-257, -361, 514, 236};
@@ -93,14 +95,19 @@ void drawPage(Canvas& canvas, const Page& page)
     }
 }
 
+void addPage(Jobs& jobs, const std::string& name, const Page& page)
+{
+    addImage(jobs, name, pageSize, [&page](Canvas& canvas) {
+        canvas.placed({cardShift}, [&] { drawPage(canvas, page); });
+    });
+}
+
 } // namespace
 
 void addHelpPages(Jobs& jobs)
 {
-    addImage(jobs, "gfx/panels/coinHelp.png", pageSize,
-             [](Canvas& canvas) { drawPage(canvas, coinPage); });
-    addImage(jobs, "gfx/panels/instantRewardHelp.png", pageSize,
-             [](Canvas& canvas) { drawPage(canvas, ticketPage); });
+    addPage(jobs, "gfx/panels/coinHelp.png", coinPage);
+    addPage(jobs, "gfx/panels/instantRewardHelp.png", ticketPage);
 }
 
 } // namespace roamly::bake::chanceRewards

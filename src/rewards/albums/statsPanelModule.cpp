@@ -1,11 +1,11 @@
-#include "rewards/statsPanelModule.h"
+#include "rewards/albums/statsPanelModule.h"
 
-#include "rewards/frequentFlyerStatusPanel.h"
+#include "rewards/albums/travels.h"
+#include "rewards/artwork.h"
 #include "rewards/miles.h"
-#include "rewards/travels.h"
+#include "rewards/sparkles.h"
 #include "state/text.h"
 #include "ui/buttons.h"
-#include "ui/effects.h"
 #include "ui/game.h"
 
 namespace roamly::rewards {
@@ -25,8 +25,7 @@ int claimOneHint(Game& game)
     if (milesToNextHint > 0)
         return milesToNextHint;
 
-    game.hints.add(1);
-    game.hints.save();
+    game.hints.grant(1);
     milesToNextHint = state::milesForFreeHint;
     game.records.save(gameData);
     game.records.updateBackup(
@@ -78,10 +77,7 @@ Text& StatsPanel::addFigure(std::string_view figure, double y)
 
 void StatsPanel::addClaimControls()
 {
-    engine::EmitterParams params = ui::emitterParams(game_);
-    params.duration = -1;
-    params.sourcePositionVariancex = 90;
-    claimSparkle_ = &addEmitter(*this, std::move(params), {148, 380});
+    claimSparkle_ = &addEmitter(*this, claimSparkle(game_), {148, 380});
     claimButton_ = &ui::addButton(*this, {"gfx/btn/claimHintButton.png", {182, 91}, {148, 415}},
                                   [this] { claim(); });
 }

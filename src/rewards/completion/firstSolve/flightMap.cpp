@@ -1,4 +1,4 @@
-#include "rewards/completion/flightMap.h"
+#include "rewards/completion/firstSolve/flightMap.h"
 
 #include "state/gridGeometry.h"
 #include "state/mapAreas.h"
@@ -50,8 +50,7 @@ void FlightMap::bouncePlane()
 void FlightMap::markDestination(Point pin)
 {
     Image& star = addImage(*this, "gfx/misc/newDestinationStar.png", {258, 240}, pin);
-    star.alpha = 0;
-    star.animate(50ms).fadeTo(1);
+    ui::fadeIn(star, 50ms);
     star.animate(500ms).delayed(25ms).sizeTo({43, 40}).eased(easing::in).then([this] {
         game_.play(ui::Sound::softTap);
     });

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/sprite.h"
-#include "rewards/dailyMiles.h"
+#include "rewards/dailyMiles/dailyMiles.h"
 #include "state/dates.h"
 #include "ui/vocabulary.h"
 

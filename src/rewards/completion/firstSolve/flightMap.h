@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rewards/completion/leg.h"
+#include "rewards/leg.h"
 #include "ui/vocabulary.h"
 
 namespace roamly::rewards {

@@ -1,6 +1,6 @@
-#include "rewards/midFlightRewardModule.h"
+#include "rewards/tickets/midFlightRewardModule.h"
 
-#include "rewards/risingConfetti.h"
+#include "rewards/sparkles.h"
 #include "rewards/tickets/rewardTicket.h"
 #include "rewards/tickets/ticketDeals.h"
 #include "ui/effects.h"
@@ -11,12 +11,6 @@ namespace roamly::rewards {
 namespace {
 
 constexpr Point centre{0, -40};
-
-void fadeIn(Object& object, Milliseconds time)
-{
-    object.alpha = 0;
-    object.animate(time).fadeTo(1);
-}
 
 } // namespace
 
@@ -45,9 +39,9 @@ Group& MidFlightReward::addEmblem()
     Image& ring = addImage(emblem, "gfx/misc/ringOfStars2.png", {});
     Image& disc = addImage(emblem, "gfx/panels/blueCircle.png", {397, 397});
     Image& title = addImage(emblem, "gfx/misc/midFlightRewardText.png", {});
-    fadeIn(ring, 50ms);
-    fadeIn(disc, 400ms);
-    fadeIn(title, 50ms);
+    ui::fadeIn(ring, 50ms);
+    ui::fadeIn(disc, 400ms);
+    ui::fadeIn(title, 50ms);
     ui::swell(ring, {{650, 650}, {620, 620}});
     ui::swell(title, {{422, 126}, {485, 145}});
     return emblem;

@@ -1,4 +1,4 @@
-#include "rewards/completion/leg.h"
+#include "rewards/leg.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "rewards/travels.h"
+#include "rewards/albums/travels.h"
 
-#include "rewards/completion/leg.h"
+#include "rewards/leg.h"
 #include "state/text.h"
 
 #include <algorithm>

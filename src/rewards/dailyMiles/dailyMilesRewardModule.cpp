@@ -1,6 +1,7 @@
-#include "rewards/dailyMilesRewardModule.h"
+#include "rewards/dailyMiles/dailyMilesRewardModule.h"
 
 #include "rewards/miles.h"
+#include "rewards/sparkles.h"
 #include "ui/backdrop.h"
 #include "ui/buttons.h"
 #include "ui/effects.h"
@@ -144,16 +145,14 @@ void DailyMilesRewardPanel::settleToday(int miles)
 
 void DailyMilesRewardPanel::giveHiddenGift()
 {
-    game_.hints.add(hintsInGift);
-    game_.hints.save();
+    game_.hints.grant(hintsInGift);
     game_.records.update([](GameData& gameData) { gameData.bonusHint = gameData.currentVersion; });
     sparkle();
 }
 
 void DailyMilesRewardPanel::sparkle()
 {
-    engine::EmitterParams params = ui::emitterParams(game_);
-    params.sourcePositionVariancex = 220;
+    engine::EmitterParams params = wideSparkle(game_, 220);
     params.maxParticles = 100;
     addEmitter(*this, std::move(params), {0, -38});
     game_.play(ui::Sound::fairyChimes);

@@ -1,4 +1,4 @@
-#include "rewards/completion/rateItPanel.h"
+#include "rewards/completion/firstSolve/rateItPanel.h"
 
 #include "ui/buttons.h"
 #include "ui/effects.h"

@@ -2,7 +2,7 @@
 #include "rewards/completion/congratulationsPanelModule1.h"
 #include "rewards/completion/congratulationsPanelModule6.h"
 #include "rewards/completion/finalPanelModule.h"
-#include "rewards/completion/rateItPanel.h"
+#include "rewards/completion/firstSolve/rateItPanel.h"
 #include "rewards/socialShareModule.h"
 #include "ui/buttons.h"
 #include "ui/game.h"
