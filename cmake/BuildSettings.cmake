@@ -14,6 +14,16 @@ set(ROAMLY_MERCHANDISE_ADDRESS "https://brannic.example/shop" CACHE STRING "The 
 set(ROAMLY_APPLE_APP_ID "0000000000" CACHE STRING "The game's id in the Apple store")
 set(ROAMLY_PACKAGE_NAME "example.brannic.roamly" CACHE STRING "The game's Android package")
 
+# The maker's other games, as ROAMLY_APP_BRM and so on.
+set(roamly_sibling_keys brm brmx snk zbt skg qngl)
+set(roamly_sibling_names bramblet brambletmax snarkle zibbeta skygloam quangleo)
+set(roamly_sibling_numbers 1 2 3 4 5 6)
+foreach(key name number IN ZIP_LISTS roamly_sibling_keys roamly_sibling_names roamly_sibling_numbers)
+    string(TOUPPER "ROAMLY_APP_${key}" setting)
+    set(${setting} "000000000${number};${name};example.brannic.${name};example.brannic.${name}.amz"
+        CACHE STRING "A list: Apple id, URL scheme, Google package, Amazon package")
+endforeach()
+
 set(ROAMLY_REBUILD_CODE 3333333333 CACHE STRING "Keypad code: rebuild the player database")
 set(ROAMLY_MAIL_CODE 94038261 CACHE STRING "Keypad code: mail the restore code")
 set(ROAMLY_UNCHECKED_MAIL_CODE 26490573 CACHE STRING "Keypad code: mail it whatever the progress")
@@ -32,6 +42,17 @@ function(roamly_add_build_settings target)
             message(FATAL_ERROR "Each of ROAMLY_AD_CREDENTIALS must be network.name=value")
         endif()
         string(APPEND adCredentials "{\"${CMAKE_MATCH_1}\", R\"(${CMAKE_MATCH_2})\"}, ")
+    endforeach()
+
+    set(siblingApps "")
+    foreach(key IN LISTS roamly_sibling_keys)
+        string(TOUPPER "ROAMLY_APP_${key}" setting)
+        set(id "[A-Za-z0-9._-]+")
+        if(NOT "${${setting}}" MATCHES "^${id};${id};${id};${id}$")
+            message(FATAL_ERROR "${setting} must list four identifiers")
+        endif()
+        list(JOIN ${setting} "\", \"" ids)
+        string(APPEND siblingApps "{\"${key}\", {\"${ids}\"}}, ")
     endforeach()
 
     set(source ${CMAKE_CURRENT_BINARY_DIR}/defaultBuildSettings.cpp)

@@ -1,8 +1,7 @@
 #include "ads/adAvailabilityModule.h"
 
+#include "ads/adDataJson.h"
 #include "ui/game.h"
-
-#include <nlohmann/json.hpp>
 
 namespace roamly::ads {
 namespace {
@@ -17,16 +16,24 @@ platform::FilePath recordFile()
 void AdRecord::createArray()
 {
     game_.platform.files.remove(recordFile());
-    data_ = defaultAdData(game_.variables.appStoreGlobal);
-    save();
+    save(defaultAdData(game_.variables.appStoreGlobal));
+}
+
+AdData AdRecord::load() const
+{
+    if (unsaved_)
+        return *unsaved_;
+    const auto saved = parseAdData(game_.platform.files.read(recordFile()).value_or(""));
+    return saved ? *saved : defaultAdData(game_.variables.appStoreGlobal);
 }
 
 void AdRecord::update(const std::function<void(AdData&)>& change)
 {
-    const AdData before = data_;
-    change(data_);
-    if (data_ != before)
-        save();
+    const AdData before = load();
+    AdData after = before;
+    change(after);
+    if (after != before)
+        save(after);
 }
 
 void AdRecord::setFlag(std::string_view provider, std::string_view name, bool value)
@@ -41,21 +48,10 @@ std::optional<std::string> AdRecord::takeTurn(AdKind kind)
     return provider;
 }
 
-std::string AdRecord::toJson() const
+void AdRecord::save(const AdData& data)
 {
-    nlohmann::json json = data_.providers;
-    json["interstitialOrder"] = data_.order.interstitialOrder;
-    json["rewardOrder"] = data_.order.rewardOrder;
-    json["adProviders"] = data_.order.adProviders;
-    json["updateCount"] = data_.updateCount;
-    if (data_.hideGlimmer)
-        json["hideGlimmer"] = nlohmann::json::parse(*data_.hideGlimmer);
-    return json.dump();
-}
-
-void AdRecord::save() const
-{
-    game_.platform.files.write(recordFile(), toJson());
+    const bool isWritten = game_.platform.files.write(recordFile(), toJson(data));
+    unsaved_ = isWritten ? std::nullopt : std::optional(data);
 }
 
 } // namespace roamly::ads

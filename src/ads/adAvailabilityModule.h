@@ -1,6 +1,6 @@
-// The keeper of the ad record, `game.module<AdRecord>()`. Nobody else holds a copy, so a change
-// made from inside an SDK call is never lost. adData.json follows every change and no run reads it
-// back.
+// The keeper of the ad record, adData.json, as `game.module<AdRecord>()`. Every change loads the
+// file and saves it at once. An SDK call may change the record too, so never make one inside
+// `update`.
 #pragma once
 
 #include "ads/adData.h"
@@ -16,19 +16,19 @@ public:
     /// Starts the run's record afresh, for the current store.
     void createArray();
 
-    const AdData& data() const { return data_; }
+    /// A file that is lost or damaged gives the record that a run starts with.
+    AdData load() const;
     void update(const std::function<void(AdData&)>& change);
     void setFlag(std::string_view provider, std::string_view name, bool value);
     /// `AdData::takeTurn`, saved before the ad starts.
     std::optional<std::string> takeTurn(AdKind kind);
 
-    std::string toJson() const;
-
 private:
-    void save() const;
+    void save(const AdData& data);
 
     Game& game_;
-    AdData data_;
+    /// Stands in for the file while the disk refuses it.
+    std::optional<AdData> unsaved_;
 };
 
 } // namespace roamly::ads

@@ -69,21 +69,26 @@ bool AdData::countUpdate()
     return updateCount == 1;
 }
 
-AdData defaultAdData(state::Store store)
+ProviderRecords defaultProviders()
 {
     const Flags network{
         {"isInitialized", false}, {"levelCompleted", false}, {"rewardVideo", false}};
 
-    AdData data{.order = defaultOrder(store)};
+    ProviderRecords providers;
     for (const char* key : {"adcolony", "admob", "applovin", "applovinMax", "chartboost",
                             "facebook", "ironsource", "unity", "vungle"})
-        data.providers[key] = network;
-    data.providers["adcolony"]["funPack"] = false;
-    data.providers["unity"]["funPack"] = false;
-    data.providers["vungle"]["default"] = false;
-    data.providers["pollfish"] = {{"isInitialized", false}, {"isLoaded", false}};
-    data.providers["ours"] = {{"levelCompleted", true}};
-    return data;
+        providers[key] = network;
+    providers["adcolony"]["funPack"] = false;
+    providers["unity"]["funPack"] = false;
+    providers["vungle"]["default"] = false;
+    providers["pollfish"] = {{"isInitialized", false}, {"isLoaded", false}};
+    providers["ours"] = {{"levelCompleted", true}};
+    return providers;
+}
+
+AdData defaultAdData(state::Store store)
+{
+    return {.order = defaultOrder(store), .providers = defaultProviders()};
 }
 
 } // namespace roamly::ads

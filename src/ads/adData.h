@@ -18,6 +18,8 @@ inline constexpr std::string_view isInitialized = "isInitialized";
 using Turns = std::vector<std::string>;
 /// Switches by name; one that is missing is off.
 using Flags = std::map<std::string, bool, std::less<>>;
+/// By provider key: `isInitialized`, and a ready flag named after each kind of ad.
+using ProviderRecords = std::map<std::string, Flags, std::less<>>;
 
 bool isOn(const Flags& flags, std::string_view name);
 
@@ -36,8 +38,7 @@ struct AdData {
     AdOrder order;
     /// Calls of the updater since the server's order was merged.
     int updateCount = 0;
-    /// By provider key: `isInitialized`, and a ready flag named after each kind of ad.
-    std::map<std::string, Flags, std::less<>> providers;
+    ProviderRecords providers;
     /// The JSON text of a value that is copied from the server's order.
     std::optional<std::string> hideGlimmer;
 
@@ -52,6 +53,8 @@ struct AdData {
     friend bool operator==(const AdData&, const AdData&) = default;
 };
 
+/// Every provider there is, and only the house ads ready.
+ProviderRecords defaultProviders();
 /// The record that a run starts with: the store's own orders, and no network switched on.
 AdData defaultAdData(state::Store store);
 

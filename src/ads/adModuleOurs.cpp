@@ -5,47 +5,19 @@
 #include "ads/houseAd.h"
 #include "ui/game.h"
 
-#include <algorithm>
-#include <cassert>
 #include <fmt/core.h>
 
 namespace roamly::ads {
 namespace {
 
+using state::SiblingApp;
 using state::Store;
-
-struct SiblingApp {
-    std::string_view key;
-    std::string_view apple;
-    std::string_view urlScheme;
-    std::string_view google;
-    std::string_view amazon;
-
-    std::string idIn(Store store) const
-    {
-        if (store == Store::apple)
-            return std::string(apple);
-        return std::string(store == Store::amazon ? amazon : google);
-    }
-};
-
-constexpr std::array<SiblingApp, 6> siblingApps{{
-    {"brm", "0000000001", "bramblet", "example.brannic.bramblet", "example.brannic.bramblet.amz"},
-    {"brmx", "0000000002", "brambletmax", "example.brannic.brambletmax",
-     "example.brannic.brambletmax.amz"},
-    {"snk", "0000000003", "snarkle", "example.brannic.snarkle", "example.brannic.snarkle.amz"},
-    {"zbt", "0000000004", "zibbeta", "example.brannic.zibbeta", "example.brannic.zibbeta.amz"},
-    {"skg", "0000000005", "skygloam", "example.brannic.skygloam", "example.brannic.skygloam.amz"},
-    {"qngl", "0000000006", "quangleo", "example.brannic.quangleo", "example.brannic.quangleo.amz"},
-}};
 
 constexpr std::array<std::string_view, 5> houseAdCandidates{"qngl", "skg", "snk", "brmx", "brm"};
 
-const SiblingApp& siblingApp(std::string_view key)
+const SiblingApp& siblingApp(const Game& game, std::string_view key)
 {
-    const auto* app = std::ranges::find(siblingApps, key, &SiblingApp::key);
-    assert(app != siblingApps.end());
-    return *app;
+    return game.build.siblingApps.at(std::string(key));
 }
 
 void copyHideGlimmer(Game& game)
@@ -82,14 +54,14 @@ bool checkIfAppInstalled(const Game& game, std::string_view key)
     const Store store = game.variables.appStoreGlobal;
     if (store == Store::none)
         return false;
-    const SiblingApp& app = siblingApp(key);
+    const SiblingApp& app = siblingApp(game, key);
     return game.platform.native.isAppInstalled(
         store == Store::apple ? fmt::format("{}://", app.urlScheme) : app.idIn(store));
 }
 
 void gotoAppStore(Game& game, std::string_view key)
 {
-    const SiblingApp& app = siblingApp(key);
+    const SiblingApp& app = siblingApp(game, key);
     const platform::StorePage page{
         .appId = app.idIn(game.variables.appStoreGlobal),
         .webAddress = fmt::format("{}/more/{}", game.build.webAddress, app.urlScheme),

@@ -1,7 +1,5 @@
 #include "ads/adOrderDocument.h"
 
-#include "state/jsonReader.h"
-
 namespace roamly::ads {
 namespace {
 
@@ -17,15 +15,24 @@ Turns readTurns(JsonValue list)
     return turns;
 }
 
-Flags readSwitches(JsonValue object)
+} // namespace
+
+Flags readFlags(JsonValue object)
 {
-    Flags switches;
+    Flags flags;
     for (const JsonValue member : object.members())
-        switches.emplace(member.name(), member.isPresent() && member.boolean());
-    return switches;
+        flags.emplace(member.name(), member.isPresent() && member.boolean());
+    return flags;
 }
 
-} // namespace
+AdOrder readAdOrder(JsonValue root)
+{
+    AdOrder order;
+    order.interstitialOrder = readTurns(root["interstitialOrder"]);
+    order.rewardOrder = root["rewardOrder"].ifPresent(readTurns).value_or(Turns{});
+    order.adProviders = root["adProviders"].ifPresent(readFlags).value_or(Flags{});
+    return order;
+}
 
 platform::FilePath adOrderFile()
 {
@@ -36,13 +43,7 @@ state::Checked<AdOrder> parseAdOrder(std::string_view text)
 {
     if (!text.starts_with('{'))
         return state::Refusal("the document is not an object");
-    return state::readJson(text, [](JsonValue root) {
-        AdOrder order;
-        order.interstitialOrder = readTurns(root["interstitialOrder"]);
-        order.rewardOrder = root["rewardOrder"].ifPresent(readTurns).value_or(Turns{});
-        order.adProviders = root["adProviders"].ifPresent(readSwitches).value_or(Flags{});
-        return order;
-    });
+    return state::readJson(text, readAdOrder);
 }
 
 std::optional<std::string> hideGlimmerOf(std::string_view text)

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "ads/adData.h"
-#include "state/checked.h"
+#include "state/jsonReader.h"
 
 namespace roamly::ads {
 
@@ -15,5 +15,9 @@ state::Checked<AdOrder> parseAdOrder(std::string_view text);
 
 /// The JSON text of the document's `hideGlimmer`, when it is present and not false.
 std::optional<std::string> hideGlimmerOf(std::string_view text);
+
+/// The readers of the values that the ad record shares with the document.
+AdOrder readAdOrder(state::JsonValue root);
+Flags readFlags(state::JsonValue object);
 
 } // namespace roamly::ads

@@ -52,8 +52,8 @@ void showAd(Game& game, AdKind kind, NextAction nextAction)
         playAd(game, nextAction);
         return;
     }
-    if (provider)
-        adapters.at(*provider).playAd(kind);
+    if (AdAdapter* adapter = provider ? adapters.find(*provider) : nullptr)
+        adapter->playAd(kind);
     else if (kind == AdKind::rewardVideo)
         makeUpForMissingVideo(game);
 

@@ -1,6 +1,7 @@
 #include "ads/adUpdaterModule.h"
 
 #include "ads/adAvailabilityModule.h"
+#include "ads/adDataJson.h"
 #include "ads/adapters/adAdapter.h"
 #include "ui/game.h"
 
@@ -24,7 +25,7 @@ bool isAppleSystem9(const Game& game)
 bool isInUse(Game& game, const Network& network)
 {
     return state::carriesAdNetwork(game.variables.appStoreGlobal, network.key) &&
-           isOn(game.module<AdRecord>().data().order.adProviders, network.key) &&
+           isOn(game.module<AdRecord>().load().order.adProviders, network.key) &&
            (network.runsOnAppleSystem9 || !isAppleSystem9(game));
 }
 
@@ -39,14 +40,14 @@ void keepGoing(Game& game, const Network& network, bool mayStart)
 {
     auto& record = game.module<AdRecord>();
     AdAdapter& adapter = game.module<AdAdapters>().load(network);
-    const auto isStarted = [&] { return record.data().flag(network.key, isInitialized); };
+    const auto isStarted = [&] { return record.load().flag(network.key, isInitialized); };
 
     if (!isStarted() && (mayStart || !network.isStartThrottled))
         adapter.initialize();
     for (const AdKind kind : network.kinds())
         adapter.refreshReadyFlag(kind);
     for (const AdKind kind : network.kinds()) {
-        if (isStarted() && !record.data().isReady(network.key, kind) &&
+        if (isStarted() && !record.load().isReady(network.key, kind) &&
             isWanted(game, network, kind))
             adapter.loadAd(kind);
     }
@@ -62,7 +63,7 @@ void updateAds(Game& game)
             keepGoing(game, network, mayStart);
     }
     if (game.variables.verboseMode)
-        game.trace("Ad availability: " + game.module<AdRecord>().toJson());
+        game.trace("Ad availability: " + toJson(game.module<AdRecord>().load()));
 }
 
 } // namespace roamly::ads

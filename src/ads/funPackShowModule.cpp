@@ -10,8 +10,8 @@ namespace roamly::ads {
 void playRewardAd(Game& game)
 {
     const auto provider = game.module<AdRecord>().takeTurn(AdKind::funPack);
-    if (provider && provider != ours)
-        game.module<AdAdapters>().at(*provider).playAd(AdKind::funPack);
+    if (AdAdapter* adapter = provider ? game.module<AdAdapters>().find(*provider) : nullptr)
+        adapter->playAd(AdKind::funPack);
     else
         playAd(game, NextAction::funPack);
 }

@@ -16,22 +16,19 @@ using state::Store;
 
 constexpr Milliseconds dismissTime = 500ms;
 
-std::string adOrderUrl(const Game& game)
+std::string_view adOrderEdition(Store store)
 {
-    const auto path = [](std::string_view edition) {
-        return fmt::format("/roamly/adproviders/adProviders{}.json", edition);
-    };
-    switch (game.variables.appStoreGlobal) {
+    switch (store) {
     case Store::apple:
-        return game.build.serverUrl(path("Apple2021"));
+        return "Apple2021";
     case Store::google:
-        return game.build.serverUrl(path("Google2021"));
+        return "Google2021";
     case Store::amazon:
-        return game.build.serverUrl(path("Amazon2022"));
+        return "Amazon2022";
     case Store::none:
         break;
     }
-    return game.build.serverUrl(path("None"), "http");
+    return "None";
 }
 
 void merge(Game& game, std::string_view document)
@@ -71,8 +68,10 @@ void takeAdOrder(Game& game, const engine::DownloadResult& result)
 
 void downloadAdOrder(Game& game)
 {
+    const std::string path = fmt::format("/roamly/adproviders/adProviders{}.json",
+                                         adOrderEdition(game.variables.appStoreGlobal));
     engine::Stage& stage = game.stage();
-    stage.download(stage.overlay(), adOrderUrl(game), adOrderFile(),
+    stage.download(stage.overlay(), game.build.serverUrl(path), adOrderFile(),
                    [&game](const engine::DownloadResult& result) { takeAdOrder(game, result); });
 }
 

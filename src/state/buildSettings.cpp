@@ -43,9 +43,16 @@ bool carriesAdNetwork(Store store, std::string_view network)
     return !network.empty() && std::ranges::count(factsOf(store).adNetworks, network) > 0;
 }
 
-std::string BuildSettings::serverUrl(std::string_view path, std::string_view scheme) const
+const std::string& SiblingApp::idIn(Store store) const
 {
-    return serverHost.empty() ? std::string() : fmt::format("{}://{}{}", scheme, serverHost, path);
+    if (store == Store::apple)
+        return apple;
+    return store == Store::amazon ? amazon : google;
+}
+
+std::string BuildSettings::serverUrl(std::string_view path) const
+{
+    return serverHost.empty() ? std::string() : fmt::format("https://{}{}", serverHost, path);
 }
 
 const std::string& BuildSettings::analyticsApiKey() const

@@ -44,6 +44,16 @@ struct AnalyticsKeys {
     std::string attributionDeveloperKey;
 };
 
+/// How the stores and the devices know one of the maker's other games.
+struct SiblingApp {
+    std::string apple;
+    std::string urlScheme;
+    std::string google;
+    std::string amazon;
+
+    const std::string& idIn(Store store) const;
+};
+
 /// Each setting is a CMake cache variable: see cmake/BuildSettings.cmake.
 struct BuildSettings {
     Store store = Store::none;
@@ -55,6 +65,8 @@ struct BuildSettings {
     std::string merchandiseAddress;
     std::string appleAppId;
     std::string packageName;
+    /// By the game's short key, such as "qngl".
+    std::map<std::string, SiblingApp> siblingApps;
     AccessCodes accessCodes;
     AnalyticsKeys analyticsKeys;
     /// The ad networks' ids and secrets, under names such as "unity.gameId", or
@@ -62,7 +74,7 @@ struct BuildSettings {
     std::map<std::string, std::string> adCredentials;
 
     /// The address of a path ("/dailypuzzles/...") on the server; empty without a server.
-    std::string serverUrl(std::string_view path, std::string_view scheme = "https") const;
+    std::string serverUrl(std::string_view path) const;
     const std::string& analyticsApiKey() const;
     /// The game's identifier in this build's store.
     const std::string& appId() const;

@@ -129,7 +129,7 @@ protected:
 
     bool flag(std::string_view name)
     {
-        return player.game().module<ads::AdRecord>().data().flag(contract.network, name);
+        return player.game().module<ads::AdRecord>().load().flag(contract.network, name);
     }
 
     void report(AdEvent event) { sdk.report(contract.network, event); }

@@ -7,6 +7,7 @@
 #include "support/loopbackServer.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 namespace roamly::play {
@@ -48,8 +49,7 @@ protected:
 
     json savedRecord()
     {
-        const platform::FilePath file{"adData.json", platform::Directory::documents};
-        return json::parse(player.game().platform.files.read(file).value());
+        return json::parse(player.game().platform.files.read(recordFile).value());
     }
 
     ScriptedAdSdk::Calls update()
@@ -65,10 +65,58 @@ protected:
         pressOnCard(player, storeCard, "Store");
     }
 
+    const platform::FilePath recordFile{"adData.json", platform::Directory::documents};
     support::LoopbackServer server;
     ScriptedAdSdk sdk;
     Solver player;
 };
+
+TEST_F(AdNetworks, EveryStoreTakesItsOwnOrderAndOnlyFromAServerThatItTrusts)
+{
+    const std::pair<Store, std::string> editions[] = {{Store::apple, "Apple2021"},
+                                                      {Store::google, "Google2021"},
+                                                      {Store::amazon, "Amazon2022"},
+                                                      {Store::none, "None"}};
+    for (const auto& [store, edition] : editions) {
+        const json turns = json::array({edition});
+        server.answer("/roamly/adproviders/adProviders" + edition + ".json",
+                      {json{{"interstitialOrder", turns}}.dump()});
+        player.options.build.store = store;
+        for (const bool isTrusted : {false, true}) {
+            player.options.caFile = isTrusted ? std::optional(server.caFile()) : std::nullopt;
+            player.launchAt(9);
+            ASSERT_TRUE(player.driver().awaitNetwork());
+            EXPECT_EQ(savedRecord()["interstitialOrder"] == turns, isTrusted) << edition;
+        }
+    }
+}
+
+TEST_F(AdNetworks, TheRecordIsWhatItsFileSaysAndNoDamageToItStrandsThePlayer)
+{
+    launch();
+    json edited = savedRecord();
+    edited["interstitialOrder"] = {"vungle", "ours"};
+    // This build has no adapter for it.
+    edited["vungle"]["levelCompleted"] = true;
+    player.game().platform.files.write(recordFile, edited.dump());
+    ads::showAd(player.game(), ads::AdKind::levelCompleted, ads::NextAction::newLevel);
+    EXPECT_EQ(savedRecord()["interstitialOrder"], json({"ours", "vungle"}));
+    EXPECT_TRUE(player.waitUntil([&] { return player.scene() == SceneName::gameScene; }));
+
+    player.game().platform.files.write(recordFile, R"({"interstitialOrder": [)");
+    ads::showAd(player.game(), ads::AdKind::levelCompleted);
+    EXPECT_TRUE(player.waitFor("closeButton2.png"));
+}
+
+TEST_F(AdNetworks, PlayOnWhenTheRecordCannotBeSaved)
+{
+    std::filesystem::create_directories(player.options.dataDirectory.value() +
+                                        "/documents/adData.json/inTheWay");
+    sdk.stock("unity", AdFormat::rewardedVideo);
+    launch();
+    ads::showAd(player.game(), ads::AdKind::rewardVideo);
+    EXPECT_THAT(sdk.takeCalls(), Contains("show unity video"));
+}
 
 TEST_F(AdNetworks, ABadAnswerLeavesTheStoredOrderForAStartWithoutANetwork)
 {

@@ -94,7 +94,8 @@ TEST_F(DailyDownload, ADailyAndAPhotoFunPackAreFetchedAndPlayed)
     player.solve();
     EXPECT_TRUE(
         player.waitUntil([&] { return player.record().settings.lastDailyPlayed == today; }));
-    EXPECT_THAT(server.requests(), UnorderedElementsAre(dailyPath, funPackPath, photoPath));
+    for (const char* path : {dailyPath, funPackPath, photoPath})
+        EXPECT_EQ(std::ranges::count(server.requests(), path), 1) << path;
 }
 
 TEST_F(DailyDownload, EveryBadAnswerLeadsToTheBackupPuzzle)

@@ -98,12 +98,30 @@ TEST_F(Menus, ADragFromARowScrollsInSilence)
     launchAt(100);
     enter(SceneName::cityMenu);
     takeEvents("sound");
-    const double before = yOf(city(5));
-    drag({0, before}, {0, before - 20});
-    wait(2s);
-    EXPECT_LT(yOf(city(5)), before - 19);
-    EXPECT_EQ(scene(), SceneName::cityMenu);
+    const std::string& currentDestination = city(game().journey.determinePuzzlePack(100));
+    for (const std::string& row : {city(5), currentDestination}) {
+        const double before = yOf(city(5));
+        drag({0, yOf(row)}, {0, yOf(row) - 10});
+        wait(2s);
+        ASSERT_EQ(scene(), SceneName::cityMenu);
+        EXPECT_LT(yOf(city(5)), before - 9);
+    }
     EXPECT_THAT(takeEventNames("sound"), IsEmpty());
+}
+
+TEST_F(Menus, ThePlayersPlaceComesToTheTopEvenAtTheEndOfTheList)
+{
+    launchAt(1, [this](GameData& gameData) {
+        gameData.settings.frequentFlyerTier = game().journey.tierCount();
+    });
+    enter(SceneName::tierMenu);
+    const std::string& lastTier = tierName(game().journey.tierCount());
+    EXPECT_LT(yOf(lastTier), -250);
+    snap("tierMenuEnd");
+
+    drag({0, 0}, {0, 10});
+    wait(2s);
+    EXPECT_GT(yOf(lastTier), 0) << "a drag lets the list settle";
 }
 
 TEST_F(Menus, TheHouseAdMakesRoomForItselfExceptDuringAnAdBreak)

@@ -24,8 +24,8 @@ bool contains(const List& list, const Value& value)
 AdAdapter::AdAdapter(Game& game, const Network& network)
     : game_(game), sdk_(game.platform.adSdk), record_(game.module<AdRecord>()), network_(network),
       account_(game, network),
-      isInInterstitialOrder_(contains(record_.data().order.interstitialOrder, network.key)),
-      isInRewardOrder_(contains(record_.data().order.rewardOrder, network.key))
+      isInInterstitialOrder_(contains(record_.load().order.interstitialOrder, network.key)),
+      isInRewardOrder_(contains(record_.load().order.rewardOrder, network.key))
 {
 }
 

@@ -54,8 +54,6 @@ public:
     AdAdapter& load(const Network& network);
     /// Null until it has been loaded.
     AdAdapter* find(std::string_view key);
-    /// For a network with an ad ready, which only its adapter can have reported.
-    AdAdapter& at(std::string_view key) { return adapters_.at(key); }
 
 private:
     Game& game_;

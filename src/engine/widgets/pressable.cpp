@@ -26,7 +26,8 @@ bool Pressable::follow(const Touch& touch)
         press();
         return true;
     }
-    if (ScrollView* list = ScrollView::around(*this); list && list->takeOver(touch))
+    ScrollView* list = dragsList ? dragsList : ScrollView::around(*this);
+    if (list && list->takeOver(touch))
         isHeld_ = false;
 
     const bool isUnderFinger = isHeld_ && isEnabled && covers(touch.position);

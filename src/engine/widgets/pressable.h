@@ -4,6 +4,8 @@
 
 namespace roamly::engine {
 
+class ScrollView;
+
 /// A group that acts when a touch begins and ends on it. Inside a scroll view it gives the touch up
 /// to the list as soon as the finger drags.
 class Pressable : public Group {
@@ -14,6 +16,8 @@ public:
     bool isEnabled = true;
     Action onPress;
     Action onRelease;
+    /// A list on the same screen that takes its drags, although it does not lie inside it.
+    ScrollView* dragsList = nullptr;
 
     /// Where on the screen it was last touched.
     Point touchPoint() const { return touchPoint_; }

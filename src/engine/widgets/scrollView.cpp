@@ -56,14 +56,18 @@ double ScrollView::maxOffset() const
 
 void ScrollView::scrollTo(double offset, Milliseconds time, Action onArrival)
 {
+    scrollFreelyTo(std::clamp(offset, 0.0, maxOffset()), time, std::move(onArrival));
+}
+
+void ScrollView::scrollFreelyTo(double offset, Milliseconds time, Action onArrival)
+{
     stop();
     limit_ = maxOffset();
     const double from = this->offset();
-    const double to = std::clamp(offset, 0.0, limit_);
     if (time == 0ms)
-        setOffset(to);
+        setOffset(offset);
     Transition scroll = animate(time);
-    scroll.eased(easing::out).drive([=, this](double t) { setOffset(std::lerp(from, to, t)); });
+    scroll.eased(easing::out).drive([=, this](double t) { setOffset(std::lerp(from, offset, t)); });
     if (onArrival)
         scroll.then(std::move(onArrival));
     motion_ = scroll;

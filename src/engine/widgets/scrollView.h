@@ -44,6 +44,8 @@ public:
     double maxOffset() const;
     /// Scrolls as near to an offset as the ends allow.
     void scrollTo(double offset, Milliseconds time = {}, Action onArrival = {});
+    /// Scrolls to an offset even if it lies past an end. The list rests there until it is dragged.
+    void scrollFreelyTo(double offset, Milliseconds time, Action onArrival = {});
 
     /// For a row's listener: takes the touch over once it has moved far enough up or down, and
     /// says whether it did. The row then hears no more of that touch.

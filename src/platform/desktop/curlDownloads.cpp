@@ -47,11 +47,10 @@ public:
         CURL* easy = easy_.get();
         if (!easy || curl_easy_setopt(easy, CURLOPT_URL, url.c_str()) != CURLE_OK)
             return false;
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        // This binds redirections too.
+        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "https");
         curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(easy, CURLOPT_MAXREDIRS, maxRedirects);
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR,
-                         url.starts_with("http://") ? "http,https" : "https");
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(owner_.limits_.time.count()));
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::receive);

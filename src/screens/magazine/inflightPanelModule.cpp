@@ -9,8 +9,9 @@
 namespace roamly::screens {
 namespace {
 
-/// As wide as the card, so that the scroll bar lies on it.
-constexpr Rect listWindow{-256, -108, 512, 565};
+constexpr Rect listWindow{-384, -108, 768, 565};
+/// Brings the bar in from the edge of the screen onto the card.
+constexpr double scrollBarInset = 128;
 constexpr Size fadeSize{515, 60};
 
 constexpr double firstRowY = 76;
@@ -52,6 +53,7 @@ void InflightPanel::addList()
                                                       .bottomPadding = 50,
                                                       .hasScrollBar = true,
                                                       .scrollBarSheet = "gfx/misc/scrollBar.png",
+                                                      .scrollBarInset = scrollBarInset,
                                                       .keepsScrollBar = true});
     for (int pack = 1; pack <= game_.journey.packCount(); ++pack)
         addRow(list.content(), pack);

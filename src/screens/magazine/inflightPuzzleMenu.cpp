@@ -46,7 +46,7 @@ InflightPuzzleMenu::InflightPuzzleMenu(Group& parent, Game& game)
     }
     addEnding(page, y - activityPitch / 2);
     if (activities.startOffset > 0)
-        list.scrollTo(activities.startOffset, menuScrollTime);
+        list.scrollFreelyTo(activities.startOffset, menuScrollTime);
 
     addBackButton(*this, game, [&game] { game.goHome(state::CameFrom::inflightMagazine); });
 }

@@ -28,7 +28,7 @@ CityMenu::CityMenu(Group& parent, Game& game) : MenuScene(parent, game, layout)
 {
     addHeading("Current Destination", headingColor());
     addCurrentDestination();
-    addText(*this, "All Destinations", {-192, headingY(game) + listHeadingDrop},
+    addText(*this, "All Destinations", {headingLeft, headingY(game) + listHeadingDrop},
             ui::bold(40, headingColor()))
         .anchor = anchors::left;
     addScrollButton();
@@ -44,12 +44,17 @@ void CityMenu::addCurrentDestination()
 {
     const int route = currentRoute(game_.journey, gameData_);
     game_.print(fmt::format("highestUnlockedLevel = {}", route));
-    if (route > game_.journey.routeCount())
+    const bool isPastTheEnd = route > game_.journey.routeCount();
+    if (isPastTheEnd)
         game_.print("All currently available puzzles completed.");
 
     const MenuRow row = routeRow(game_.journey, gameData_, route);
+    MenuRow look = row;
+    look.isLocked = isPastTheEnd;
     const Point centre{0, headingY(game_) + currentRowDrop};
-    labelRow(addRowButton(*this, row, centre, [this, row] { choose(row); }), row.label);
+    Button& button = addRowButton(*this, look, centre, [this, row] { choose(row); });
+    button.dragsList = list_;
+    labelRow(button, row.label);
 }
 
 void CityMenu::addScrollButton()
@@ -78,7 +83,7 @@ void CityMenu::scrollToOtherEnd()
         });
     }
     const double end = 100.0 * game_.journey.routeCount() - 900;
-    list_->scrollTo(scrollsDown_ ? end : 0, menuScrollTime);
+    list_->scrollFreelyTo(scrollsDown_ ? end : 0, menuScrollTime);
     scrollsDown_ = !scrollsDown_;
     scrollButton_->rotation = scrollsDown_ ? 180 : 0;
 }

@@ -7,6 +7,8 @@
 namespace roamly::screens {
 
 inline constexpr Milliseconds menuScrollTime = 800ms;
+/// Headings start beside the back button.
+inline constexpr double headingLeft = -192.5;
 
 /// A window across the whole screen. On phones it reaches a little higher than `height`.
 Rect listWindow(const Game& game, double bottom, double height);

@@ -16,10 +16,6 @@ MenuScene::MenuScene(Group& parent, Game& game, const MenuLayout& layout)
     add<ui::Backdrop>(game, ui::FieldPlace::menu);
     list_ = &add<engine::ScrollView>(engine::ScrollOptions{
         .window = listWindow(game, layout.listBottom, layout.listHeight), .bottomPadding = 100});
-    // Rows vanish before they reach the letters of the heading.
-    constexpr double headingClearance = 14;
-    list_->clipBox->top += headingClearance;
-    list_->clipBox->height -= headingClearance;
     addBackButton(*this, game, [this] { game_.goTo(layout_.backTo); });
 }
 
@@ -29,7 +25,7 @@ void MenuScene::present(Listing listing, std::size_t rowsAtFirst)
     addHouseAdRow();
     addRows(rowsAtFirst);
     if (listing_.startOffset > 0)
-        list_->scrollTo(listing_.startOffset, menuScrollTime);
+        list_->scrollFreelyTo(listing_.startOffset, menuScrollTime);
     add<rewards::FrequentFlyerStatusPanel>(game_);
 }
 
@@ -78,7 +74,7 @@ Point MenuScene::centreOfSlot(int slot) const
 
 void MenuScene::addHeading(std::string_view words, Color color)
 {
-    Text& heading = addText(*this, words, {-192, headingY(game_)}, ui::bold(46, color));
+    Text& heading = addText(*this, words, {headingLeft, headingY(game_)}, ui::bold(46, color));
     heading.anchor = anchors::left;
     heading.shrinkToFit({445, 90}, 30);
 }
