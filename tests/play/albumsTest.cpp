@@ -146,7 +146,8 @@ TEST(CoinAlbum, WithoutCoinsItPointsToTheDailyPuzzleAndExplainsItself)
 
     player.tap("questionMarkButton2.png");
     player.wait(600ms);
-    EXPECT_TRUE(player.sees("coinHelp.png"));
+    ASSERT_TRUE(player.sees("coinHelp.png"));
+    EXPECT_EQ(player.find("coinHelp.png")->box.centre(), (Point{10, -43}));
     player.tap("closeButton.png");
     player.wait(600ms);
     EXPECT_FALSE(player.sees("coinHelp.png"));
