@@ -62,6 +62,24 @@ TEST(Tutorial, ANewPlayerGivesConsentAndPractisesTheirWayIntoPuzzleOne)
     EXPECT_EQ(player.game().hints.get(), 20);
 }
 
+TEST(Tutorial, APracticePagesButtonTellsASwipeFromATap)
+{
+    Player player;
+    player.launch();
+    player.wait(2s);
+    player.tap("Let's get going!");
+    player.wait(1s);
+    player.takeEvents("sound");
+
+    player.tap("I've got it.");
+    player.wait(1s);
+    player.drag({0, 148}, {20, 148});
+
+    EXPECT_THAT(player.takeEventNames("sound"),
+                testing::ElementsAre("audio/clickSound.wav", "audio/paperSliding.wav",
+                                     "audio/successSound.wav", "audio/paperSliding.wav"));
+}
+
 TEST(Tutorial, SkippingStillAsksForConsentButOnlyOnce)
 {
     Player player;

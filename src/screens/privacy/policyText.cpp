@@ -11,6 +11,7 @@ void addPolicyText(Group& parent, Game& game, double centreY, double height)
         .window = Rect::around({0, centreY}, {515, height}),
         .bottomPadding = 50,
         .hasScrollBar = true,
+        .keepsScrollBar = true,
     });
     const auto policy = game.platform.files.read("privacyPolicy.txt");
     if (!policy)
@@ -18,6 +19,12 @@ void addPolicyText(Group& parent, Game& game, double centreY, double height)
     addText(area.content(), policy.value_or(""), {},
             ui::regular(30, ui::colors::black, 470, Align::left))
         .anchor = anchors::top;
+    // Brings up the bar, which tells that there is more to read.
+    area.scrollTo(0);
+
+    constexpr Size fadeSize{490, 40};
+    const double fadeY = centreY + height / 2 - fadeSize.height / 4;
+    addImage(parent, "gfx/panels/panelFade.png", fadeSize, {0, fadeY}).rotation = 180;
 }
 
 } // namespace roamly::screens

@@ -14,10 +14,10 @@ namespace {
 
 enum Page { welcome = 1, acrossSwipe, diagonalSwipe, hints, rewards, farewell };
 
-bool isSwipe(const Touch& touch)
+bool isSwipe(Point travel)
 {
     constexpr double longestTap = 5;
-    return std::abs(touch.travel().x) > longestTap || std::abs(touch.travel().y) > longestTap;
+    return std::abs(travel.x) > longestTap || std::abs(travel.y) > longestTap;
 }
 
 } // namespace
@@ -81,24 +81,27 @@ void TutorialScene::fillCard(int page)
 
 void TutorialScene::addSwipePractice(int page)
 {
-    const auto finish = [this, page](bool hasSwiped) {
+    const auto finish = [this, page](Point travel) {
         if (page != page_)
             return;
-        if (hasSwiped)
+        if (isSwipe(travel))
             game_.play(ui::Sound::successSound);
         else
             game_.playClick();
         advanceFrom(page);
     };
-    addMainButton(
-        page, [finish] { finish(false); }, ui::Click::never);
+    Button& button = addMainButton(page, {}, ui::Click::never);
+    button.onPress = [&button, finish] {
+        const Point start = button.touchPoint();
+        button.onRelease = [&button, finish, start] { finish(button.touchPoint() - start); };
+    };
 
     const bool isAcross = page == acrossSwipe;
     Box& area = addHitArea(card(page), isAcross ? Size{320, 85} : Size{85, 370}, practiceCentre);
     area.rotation = isAcross ? 0 : -45;
     area.onTouch([finish](const Touch& touch) {
         if (touch.phase == TouchPhase::ended)
-            finish(isSwipe(touch));
+            finish(touch.travel());
         return true;
     });
 }
