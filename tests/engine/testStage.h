@@ -1,10 +1,12 @@
-// A stage on a real offscreen canvas whose pixels are its units, with downloads that finish at once.
+// A stage on a real offscreen canvas whose pixels are its units, with downloads that finish at
+// once.
 #pragma once
 
 #include "driver/headlessDevice.h"
 #include "engine/box.h"
 #include "engine/stage.h"
 #include "platform/desktop/diskFiles.h"
+#include "platform/desktop/emptyAdSdk.h"
 #include "platform/desktop/offscreenCanvas.h"
 #include "support/temporaryDirectory.h"
 
@@ -67,14 +69,17 @@ protected:
     support::TemporaryDirectory directory;
     driver::Events events;
     driver::NotingConsole console{events, true};
-    platform::desktop::DiskFiles files{platform::desktop::findDirectories(directory.path()), console};
+    platform::desktop::DiskFiles files{platform::desktop::findDirectories(directory.path()),
+                                       console};
     platform::desktop::OffscreenCanvas canvas{files, {400, 600}};
     driver::NotingAudio audio{events, files};
     driver::ManualClock clock{0};
     InstantDownloads downloads;
     driver::NotingServices services{events, "US"};
     driver::NotingAnalytics analytics{events};
-    platform::Platform device{canvas, audio, files, clock, console, downloads, services, analytics};
+    platform::desktop::EmptyAdSdk adSdk;
+    platform::Platform device{canvas,    audio,    files,     clock, console,
+                              downloads, services, analytics, adSdk};
     Stage stage{device, {400, 600}, 1};
     Group& layer = stage.overlay();
 };
