@@ -80,6 +80,17 @@ platform::desktop::DiskFiles& resources()
     return files;
 }
 
+std::vector<std::string> resourcesIn(const std::string& folder)
+{
+    const std::filesystem::path path = resources().locate(folder).value();
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(path)) {
+        if (entry.is_regular_file())
+            names.push_back(folder / entry.path().lexically_relative(path));
+    }
+    return names;
+}
+
 const std::vector<ShippedPuzzle>& allPuzzles()
 {
     static const auto puzzles = loadPuzzles();

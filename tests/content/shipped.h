@@ -24,6 +24,8 @@ struct ShippedPuzzle {
 };
 
 platform::desktop::DiskFiles& resources();
+/// The names of all files in a folder of the resources, and in its folders.
+std::vector<std::string> resourcesIn(const std::string& folder);
 
 /// All 7,328, the regular ones first. Throws when the game would refuse one.
 const std::vector<ShippedPuzzle>& allPuzzles();

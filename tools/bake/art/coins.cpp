@@ -88,9 +88,9 @@ void drawCoin(Canvas& canvas, const Coin& coin)
     const Shape centre = circle({}, centreRadius);
     drawRaised(
         canvas, centre,
-        radial({-15, -20}, 85, darker(coin.centreMetal, 0.12), darker(coin.centreMetal, 0.4)));
+        radial({-15, -20}, 85, darker(coin.centreMetal, 0.36), darker(coin.centreMetal, 0.62)));
     canvas.clipped(centre, [&] {
-        canvas.fill(sunburstShape({}, centreRadius + 2, 24), palette::white.faded(0.14));
+        canvas.fill(sunburstShape({}, centreRadius + 2, 24), palette::white.faded(0.07));
     });
     canvas.stroke(circle({}, centreRadius - 2.5), lighter(coin.centreMetal, 0.6),
                   Pen{2.2, {0, 4.2}});

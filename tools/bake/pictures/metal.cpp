@@ -50,7 +50,7 @@ void drawRelief(Canvas& canvas, std::string_view emoji, Point centre, double siz
         canvas.silhouette(lighter(metal, 0.2), drawAt({}));
         cairo_save(canvas.cairo());
         cairo_set_operator(canvas.cairo(), CAIRO_OPERATOR_HSL_LUMINOSITY);
-        canvas.layer(0.8, drawAt({}));
+        canvas.layer(0.66, drawAt({}));
         cairo_restore(canvas.cairo());
         canvas.atop([&] {
             canvas.fill(vertical(Rect::around(centre, {size, size}),

@@ -16,9 +16,14 @@ constexpr int attempts = 60;
 constexpr int spotsTriedPerThing = 40;
 constexpr double frameMargin = 5;
 /// More room than this is no better, which keeps things from fleeing to the corners.
-constexpr double ampleGap = 26;
+constexpr double ampleGap = 36;
 /// Pictograms do not fill their squares, so they may come this much closer than touching.
 constexpr double allowedOverlap = 4;
+constexpr int growthSteps = 6;
+constexpr double growthPerStep = 1.05;
+constexpr double comfortableGap = 4;
+/// Beyond this a pictogram blurs.
+constexpr double largestSize = 108;
 
 Point centreAt(Point anchor, const Thing& thing)
 {
@@ -30,6 +35,11 @@ Point centreAt(Point anchor, const Thing& thing)
     const double margin = half + frameMargin;
     return {std::clamp(anchor.x, margin, photoSize.width - margin),
             std::clamp(anchor.y, margin, photoSize.height - margin)};
+}
+
+PlacedThing placedAt(Point anchor, const Thing& thing)
+{
+    return {.thing = thing, .anchor = anchor, .centre = centreAt(anchor, thing)};
 }
 
 double gapAround(const PlacedThing& one, const Arrangement& others)
@@ -68,13 +78,27 @@ Attempt scatter(const Scene& scene, Random& random)
         const std::vector<Rect> areas = areasFor(thing, scene);
         Arrangement spots;
         for (int i = 0; i < spotsTriedPerThing; ++i)
-            spots.push_back({thing, centreAt(anywhereIn(random.pick(areas), random), thing)});
+            spots.push_back(placedAt(anywhereIn(random.pick(areas), random), thing));
         const auto gap = [&](const PlacedThing& spot) { return gapAround(spot, attempt.things); };
         const PlacedThing roomiest = std::ranges::max(spots, {}, gap);
         attempt.narrowestGap = std::min(attempt.narrowestGap, gap(roomiest));
         attempt.things.push_back(roomiest);
     }
     return attempt;
+}
+
+/// Lets the things take turns to swell into the room that is left.
+void enlarge(Arrangement& things)
+{
+    for (std::size_t turn = 0; turn < growthSteps * things.size(); ++turn) {
+        const PlacedThing placed = things.front();
+        things.erase(things.begin());
+        Thing thing = placed.thing;
+        thing.size *= growthPerStep;
+        const PlacedThing larger = placedAt(placed.anchor, thing);
+        const bool fits = thing.size <= largestSize && gapAround(larger, things) >= comfortableGap;
+        things.push_back(fits ? larger : placed);
+    }
 }
 
 } // namespace
@@ -87,6 +111,7 @@ Arrangement arrange(const Scene& scene, Random& random)
     Attempt best = std::ranges::max(tried, {}, &Attempt::narrowestGap);
     if (best.narrowestGap < -allowedOverlap)
         throw std::runtime_error(scene.imageName + " is too crowded");
+    enlarge(best.things);
     std::ranges::stable_sort(best.things, {},
                              [](const PlacedThing& placed) { return placed.foot().y; });
     return best.things;

@@ -7,6 +7,8 @@ namespace roamly::bake {
 
 struct PlacedThing {
     Thing thing;
+    /// The point of its stage by which it stands, hangs or floats.
+    Point anchor;
     Point centre;
 
     Point foot() const { return centre + Point{0, thing.size / 2}; }

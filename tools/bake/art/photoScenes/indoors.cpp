@@ -70,6 +70,30 @@ void panel(Canvas& canvas, const Scenery& piece, Random&)
                     vertical(piece.area, darker(piece.color, 0.08), piece.color), piece.accent, 4);
 }
 
+/// The panelled lower part of a wall.
+void wainscot(Canvas& canvas, const Scenery& piece, Random&)
+{
+    const Rect& area = piece.area;
+    canvas.fill(rectangle(area), vertical(area, piece.color, darker(piece.color, 0.1)));
+    for (double x = area.left + 8; x < area.right(); x += 16)
+        canvas.stroke(line({x, area.top}, {x, area.bottom()}), darker(piece.color, 0.12), 1);
+    for (const double y : {area.top - 2, area.bottom() - 6})
+        canvas.fill(rectangle({area.left, y, area.width, 6}), piece.accent);
+}
+
+/// Daylight that slants in through a window out of sight.
+void daylight(Canvas& canvas, const Scenery& piece, Random&)
+{
+    const Rect& area = piece.area;
+    const double pane = area.width / 5;
+    for (const double x : {area.right() - pane, area.right() - 2.5 * pane})
+        canvas.fill(polygon({{x, area.top},
+                             {x + pane, area.top},
+                             {x - 1.6 * pane, area.bottom()},
+                             {x - 2.8 * pane, area.bottom()}}),
+                    vertical(area, piece.color.faded(0.3), piece.accent.faded(0.04)));
+}
+
 void shelf(Canvas& canvas, const Scenery& piece, Random&)
 {
     const Rect& area = piece.area;
@@ -183,9 +207,11 @@ void curtains(Canvas& canvas, const Scenery& piece, Random&)
 const Painters& indoorPainters()
 {
     static const Painters painters{
-        {"stripes", stripes}, {"tiles", tiles},   {"checks", checks},   {"boards", boards},
-        {"panel", panel},     {"shelf", shelf},   {"rail", rail},       {"table", table},
-        {"counter", counter}, {"awning", awning}, {"bunting", bunting}, {"curtains", curtains},
+        {"stripes", stripes},   {"tiles", tiles},       {"checks", checks},
+        {"boards", boards},     {"panel", panel},       {"shelf", shelf},
+        {"rail", rail},         {"table", table},       {"counter", counter},
+        {"awning", awning},     {"bunting", bunting},   {"curtains", curtains},
+        {"wainscot", wainscot}, {"daylight", daylight},
     };
     return painters;
 }

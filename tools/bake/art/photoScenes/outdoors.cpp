@@ -175,14 +175,23 @@ void craters(Canvas& canvas, const Scenery& piece, Random& random)
     }
 }
 
-void fence(Canvas& canvas, const Scenery& piece, Random&)
+/// Far farmland: a patchwork that follows the roll of the hills.
+void fields(Canvas& canvas, const Scenery& piece, Random& random)
 {
-    const Rect& area = piece.area;
-    for (const double share : {0.3, 0.7})
-        canvas.fill(rectangle({area.left, area.top + area.height * share, area.width, 3}),
-                    piece.accent);
-    for (double x = area.left + 8; x < area.right(); x += 22)
-        canvas.fill(rectangle({x, area.top, 4.5, area.height}, 2), piece.color);
+    Rect area = piece.area;
+    for (int ridge = 0; ridge < 3; ++ridge, area.top += 19) {
+        canvas.clipped(rolling(area, 24, random), [&] {
+            for (double x = area.left - 150; x < area.right(); x += random.uniform(60, 120)) {
+                const double slant = ridge % 2 == 0 ? 150 : -90;
+                canvas.outlined(polygon({{x, area.top},
+                                         {area.right() + 99, area.top},
+                                         {area.right() + 99, area.bottom()},
+                                         {x + slant, area.bottom()}}),
+                                mix(piece.color, piece.accent, random.uniform()),
+                                darker(piece.color, 0.12), 1.2);
+            }
+        });
+    }
 }
 
 void road(Canvas& canvas, const Scenery& piece, Random&)
@@ -226,7 +235,7 @@ const Painters& outdoorPainters()
         {"hills", hills},   {"land", land},   {"peaks", peaks},     {"mesas", mesas},
         {"woods", woods},   {"pines", pines}, {"fronds", fronds},   {"tufts", tufts},
         {"towers", towers}, {"pool", pool},   {"ripples", ripples}, {"craters", craters},
-        {"fence", fence},   {"road", road},   {"track", track},     {"crowd", crowd},
+        {"fields", fields}, {"road", road},   {"track", track},     {"crowd", crowd},
     };
     return painters;
 }

@@ -49,6 +49,16 @@ void drawThing(Canvas& canvas, const PlacedThing& placed)
     });
 }
 
+/// A warm middle and dim corners, which draw the eye in to the things.
+void drawLight(Canvas& canvas)
+{
+    const Point middle = Point{photoSize.width, photoSize.height} * 0.5;
+    canvas.fill(radial(middle, 240, rgb(0xFFF3D0).faded(0.16), rgb(0xFFF3D0).faded(0)));
+    canvas.shadow(
+        rectangle(inset(canvas.bounds(), -60)).minus(rectangle(inset(canvas.bounds(), -6), 90)),
+        {.blur = 46, .offset = {}, .color = palette::navy.faded(0.17)});
+}
+
 void drawScene(Canvas& canvas, const Scene& scene)
 {
     platform::Random random(scene.seed);
@@ -58,6 +68,7 @@ void drawScene(Canvas& canvas, const Scene& scene)
                       for (const Scenery& piece : scene.setting.scenery)
                           piece.painter(canvas, piece, random);
                   });
+    drawLight(canvas);
     // The things themselves are never mirrored: some carry letters or figures.
     for (PlacedThing placed : arrange(scene, random)) {
         if (scene.mirrored)

@@ -68,7 +68,7 @@ void drawLargeLetters(Canvas& canvas, const std::string& text, Point at, const S
 {
     constexpr int depth = 7;
     const Shape letters = textShape(
-        text, at, {.font = Font::displayHeavy, .size = 72, .tracking = 0.04, .maxWidth = 520});
+        text, at, {.font = Font::displayHeavy, .size = 64, .tracking = 0.04, .maxWidth = 520});
     const Color side = darker(scene.light.band, 0.25);
     canvas.outlined(letters.moved({depth * 0.6, depth}), side, side, 3);
     canvas.outlined(letters.moved({depth * 0.3, depth / 2.0}), side, side, 3);
@@ -79,16 +79,12 @@ void drawGreetings(Canvas& canvas, const City& city, const Scene& scene)
 {
     const Rect card = canvas.bounds();
     drawScene(canvas, scene, {card.left, card.top}, sceneSize.width);
-    drawLargeLetters(canvas, state::upperCased(city.name), {-2, card.bottom() - 48}, scene);
-    canvas.placed({.at = {card.left + 24, card.bottom() - 92}, .rotation = -4}, [&] {
+    drawLargeLetters(canvas, state::upperCased(city.name), {-2, card.bottom() - 42}, scene);
+    canvas.placed({.at = {card.left + 112, card.bottom() - 90}, .rotation = -4}, [&] {
+        canvas.outlined(capsule(box(0, 1, 184, 36)), darker(scene.light.band, 0.25), palette::cream,
+                        1.5);
         drawText(canvas, "Greetings from", {},
-                 {.font = Font::script,
-                  .size = 33,
-                  .color = palette::cream,
-                  .align = Align::left,
-                  .outline = 2.5,
-                  .outlineColor = darker(scene.light.band, 0.25),
-                  .drop = 2});
+                 {.font = Font::script, .size = 28, .color = palette::cream});
     });
     canvas.fill(rectangle(card).minus(rectangle(inset(card, 8), 6)), palette::cream);
 }
