@@ -38,7 +38,7 @@ Driver::Driver(const DriverOptions& options)
       services_(events_, options.country), analytics_(events_)
 {
     const platform::Platform device{
-        .canvas = canvas_,
+        .canvas = options.canvas ? *options.canvas : canvas_,
         .audio = audio_,
         .files = files_,
         .clock = clock_,

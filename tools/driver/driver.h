@@ -24,6 +24,8 @@ struct DriverOptions : core::LaunchOptions {
     platform::desktop::DownloadLimits downloadLimits;
     /// Stands in for the desktop's ad networks, which never have an ad. It must outlive the run.
     platform::AdSdk* adSdk = nullptr;
+    /// Is drawn on in place of the driver's own, which takes the shots. It must outlive the run.
+    platform::Canvas* canvas = nullptr;
 };
 
 /// The moment of a local time written YYYY-MM-DDTHH:MM:SS.

@@ -23,7 +23,6 @@ public:
 
 private:
     void setColor(Pixel color);
-    void upload(Raster& raster);
 
     SDL_Renderer* renderer_;
     std::vector<SDL_Vertex> vertices_;

@@ -1,0 +1,62 @@
+#include "bench/figures.h"
+#include "bench/support/bareSdl.h"
+#include "bench/support/rig.h"
+
+#include <fmt/core.h>
+
+namespace roamly::bench {
+namespace {
+
+constexpr int rounds = 120;
+/// Long enough for the particle field to have filled the screen.
+constexpr Milliseconds settlingTime = 15s;
+
+void settleIntoPuzzle(play::Player& player, Theme theme, int particleAmount)
+{
+    launchUndisturbed(player, [=](GameData& gameData) {
+        gameData.settings.backgroundNumber = theme;
+        gameData.settings.backgroundParticles = particleAmount;
+    });
+    player.driver().open({PuzzleKind::regular, 100});
+    player.wait(settlingTime);
+}
+
+/// A second game plays in step with the first, only to have its quads recorded.
+Figure puzzleFrameIn(Theme theme, int particleAmount)
+{
+    Rig rig;
+    settleIntoPuzzle(rig.player(), theme, particleAmount);
+
+    const BareWindow window(screenSize);
+    Resources resources;
+    auto painter = std::make_unique<Recorder>(window);
+    const Recorder& recorder = *painter;
+    desktop::PaintedCanvas canvas(resources.files, std::move(painter), screenSize);
+    play::Player twin;
+    twin.options.canvas = &canvas;
+    settleIntoPuzzle(twin, theme, particleAmount);
+
+    const auto bareFrame = [&] {
+        twin.wait(frameTime);
+        canvas.clear();
+        twin.game().stage().draw();
+        return timeOf([&] { recorder.replay(); });
+    };
+    Figure figure = compare(rounds, [&] { return rig.frame(); }, bareFrame);
+    figure.remark = fmt::format("{}, {} quads", nameOf(theme), recorder.quadCount());
+    return figure;
+}
+
+} // namespace
+
+Figure puzzleFrame(int particleAmount)
+{
+    std::vector<Figure> figures;
+    for (const Theme theme : state::allThemes) {
+        if (theme != Theme::classic)
+            figures.push_back(puzzleFrameIn(theme, particleAmount));
+    }
+    return worstOf(figures);
+}
+
+} // namespace roamly::bench
