@@ -1,5 +1,6 @@
 #include "bench/support/bareSdl.h"
 
+#include "platform/desktop/drawing/placement.h"
 #include "platform/desktop/drawing/textures.h"
 
 #include <stdexcept>
@@ -14,7 +15,10 @@ SDL_BlendMode blendFor(const Raster& raster, Pixel tint)
 {
     if (alphaOf(tint) == 0)
         return SDL_BLENDMODE_ADD;
-    return raster.isOpaque && alphaOf(tint) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    const bool isOpaque = std::ranges::all_of(raster.rows, [&](const Raster::Row& row) {
+        return row.solid.length() == raster.bitmap.width();
+    });
+    return isOpaque && alphaOf(tint) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
 }
 
 } // namespace
@@ -68,17 +72,40 @@ void Recorder::paint(Raster& raster, std::span<const Quad> quads)
         raster.texture = makeTexture(*renderer_, raster.bitmap);
     quadCount_ += quads.size();
 
-    // SDL finds the upright rectangles among triangles by itself, and copies those.
+    const SDL_BlendMode blend = blendFor(raster, quads.front().tint);
+    calls_.emplace_back(
+        [texture = raster.texture, blend] { SDL_SetTextureBlendMode(texture.get(), blend); });
+    if (quads.size() == 1 && isAligned(quads.front()))
+        recordCopy(raster, quads.front());
+    else
+        recordTriangles(raster, quads);
+}
+
+/// The software renderer is far quicker at a plain copy than at two triangles.
+void Recorder::recordCopy(const Raster& raster, const Quad& quad)
+{
+    const auto margin = platform::Transform::translation({Bitmap::margin, Bitmap::margin});
+    calls_.emplace_back([this, texture = raster.texture.get(), tint = toSdl(quad.tint),
+                         from = toSdl(margin.boundsOf(quad.area)),
+                         to = toSdl(quad.toSheet.boundsOf(quad.area))] {
+        SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(texture, tint.a);
+        SDL_RenderCopy(renderer_, texture, &from, &to);
+    });
+}
+
+void Recorder::recordTriangles(const Raster& raster, std::span<const Quad> quads)
+{
     std::vector<SDL_Vertex> vertices;
     appendTriangles(raster.bitmap, quads, vertices);
-    const SDL_BlendMode blend = blendFor(raster, quads.front().tint);
-    for (SDL_Vertex& vertex : vertices)
-        vertex.color.a = blend == SDL_BLENDMODE_ADD ? 255 : vertex.color.a;
-
-    calls_.emplace_back([this, texture = raster.texture, blend, vertices = std::move(vertices)] {
-        SDL_SetTextureBlendMode(texture.get(), blend);
-        SDL_RenderGeometry(renderer_, texture.get(), vertices.data(),
-                           static_cast<int>(vertices.size()), nullptr, 0);
+    for (SDL_Vertex& vertex : vertices) {
+        // SDL scales added light by its alpha.
+        if (vertex.color.a == 0)
+            vertex.color.a = 255;
+    }
+    calls_.emplace_back([this, texture = raster.texture.get(), vertices = std::move(vertices)] {
+        SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
+                           nullptr, 0);
     });
 }
 

@@ -40,6 +40,9 @@ public:
     void paint(desktop::Raster& raster, std::span<const desktop::Quad> quads) override;
 
 private:
+    void recordCopy(const desktop::Raster& raster, const desktop::Quad& quad);
+    void recordTriangles(const desktop::Raster& raster, std::span<const desktop::Quad> quads);
+
     SDL_Renderer* renderer_;
     std::vector<std::function<void()>> calls_;
     std::size_t quadCount_ = 0;

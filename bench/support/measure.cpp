@@ -51,7 +51,6 @@ double median(Samples samples)
 
 Figure worstOf(const std::vector<Figure>& figures)
 {
-    for (auto& f : figures) fmt::print(stderr, "    {:.2f} {:.2f} {:.2f} {}\n", f.measured, f.floor, f.ratio(), f.remark); //TMP
     return std::ranges::max(figures, {}, &Figure::ratio);
 }
 

@@ -1,4 +1,5 @@
 #include "onDisk.h"
+#include "platform/desktop/drawing/codecs.h"
 #include "platform/desktop/drawing/imageFormats.h"
 #include "platform/desktop/drawing/surface.h"
 #include "platform/desktop/offscreenCanvas.h"
@@ -105,6 +106,7 @@ TEST_F(CanvasTest, AGrowingImageIsScaledAnewOnlyWhenItComesToRest)
         canvas.clear();
         canvas.drawImage(picture, {0, 0, side, side}, {}, {});
     };
+    drawAt(39);
     drawAt(40);
     const std::size_t bytesAtFirst = canvas.cachedBytes();
     for (int quarters = 161; quarters <= 240; ++quarters)
@@ -113,6 +115,20 @@ TEST_F(CanvasTest, AGrowingImageIsScaledAnewOnlyWhenItComesToRest)
     EXPECT_TRUE(canvas.canSharpen());
     drawAt(60);
     EXPECT_FALSE(canvas.canSharpen());
+}
+
+TEST_F(CanvasTest, AJpegIsWholeAsAThumbnailAndSharpWhenEnlargedAfterwards)
+{
+    Bitmap photo = painted(99, [](int x, int) { return x < 50 ? opaqueWhite : 0xFF404040; });
+    IMG_SaveJPG(toSurface(photo).get(), files.locate(picture)->c_str(), 100);
+    for (const int side : {12, 24, 99}) {
+        canvas.clear();
+        canvas.clear();
+        ASSERT_TRUE(canvas.drawImage(picture, {0, 0, side * 1.0, side * 1.0}, {}, {}));
+        EXPECT_EQ(inkedBox(), (Rect{0, 0, side * 1.0, side * 1.0}));
+        EXPECT_NEAR(blueOf(canvas.colorAt(side / 2 - 2, 0)), 0xFF, 6) << side;
+        EXPECT_NEAR(blueOf(canvas.colorAt(side / 2 + 2, side - 1)), 0x40, 6) << side;
+    }
 }
 
 TEST_F(CanvasTest, TheCacheStaysWithinItsBudgetAndLosesNoPicture)

@@ -1,6 +1,6 @@
 #include "platform/desktop/offscreenCanvas.h"
 
-#include "platform/desktop/drawing/imageFormats.h"
+#include "platform/desktop/drawing/codecs.h"
 #include "platform/desktop/drawing/softwarePainter.h"
 
 #include <fstream>

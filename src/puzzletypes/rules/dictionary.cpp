@@ -1,12 +1,25 @@
 #include "puzzletypes/rules/dictionary.h"
 
-#include "state/jsonReader.h"
 #include "state/puzzleFile.h"
+#include "state/wordTable.h"
 #include "ui/game.h"
 
+#include <algorithm>
 #include <fmt/core.h>
 
 namespace roamly::puzzletypes {
+namespace {
+
+std::uint64_t packed(std::string_view word)
+{
+    static_assert(state::longestDictionaryWord <= sizeof(std::uint64_t));
+    std::uint64_t number = 0;
+    for (const char letter : word)
+        number = number << 8 | static_cast<unsigned char>(letter);
+    return number;
+}
+
+} // namespace
 
 Dictionary::Dictionary(ui::Game& game) : Dictionary(game.platform.files) {}
 
@@ -19,19 +32,21 @@ Dictionary::Dictionary(const platform::Files& files)
             return;
         }
     }
+    std::ranges::sort(words_);
+}
+
+bool Dictionary::contains(const std::string& word) const
+{
+    return word.size() <= state::longestDictionaryWord && std::ranges::binary_search(words_, packed(word));
 }
 
 bool Dictionary::addTable(const platform::Files& files, std::size_t length)
 {
     const auto text = files.read(fmt::format("dictionary/dictionaryHash{}.json", length));
-    const auto table = state::readJson(text.value_or(""), [&](state::JsonValue root) {
-        for (const state::JsonValue member : root.members()) {
-            if (member.name().size() == length && member.boolean())
-                words_.emplace(member.name());
-        }
-        return true;
+    return state::readWordTable(text.value_or(""), [&](std::string_view word) {
+        if (word.size() == length)
+            words_.push_back(packed(word));
     });
-    return static_cast<bool>(table);
 }
 
 } // namespace roamly::puzzletypes

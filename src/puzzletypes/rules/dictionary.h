@@ -4,8 +4,9 @@
 
 #include "platform/files.h"
 
+#include <cstdint>
 #include <string>
-#include <unordered_set>
+#include <vector>
 
 namespace roamly::ui {
 class Game;
@@ -20,12 +21,13 @@ public:
     explicit Dictionary(const platform::Files& files);
 
     bool isEmpty() const { return words_.empty(); }
-    bool contains(const std::string& word) const { return words_.contains(word); }
+    bool contains(const std::string& word) const;
 
 private:
     bool addTable(const platform::Files& files, std::size_t length);
 
-    std::unordered_set<std::string> words_;
+    /// Each word's letters as the bytes of a number; in order.
+    std::vector<std::uint64_t> words_;
 };
 
 } // namespace roamly::puzzletypes

@@ -13,6 +13,23 @@ double unitClamp(double value)
     return value > 0 ? std::min(value, 1.0) : 0;
 }
 
+Pixel premultiplied(Pixel pixel)
+{
+    const unsigned alpha = alphaOf(pixel);
+    const auto scaled = [alpha](unsigned level) { return (level * alpha + 255) >> 8; };
+    return packPixel(scaled(redOf(pixel)), scaled(greenOf(pixel)), scaled(blueOf(pixel)), alpha);
+}
+
+Pixel straight(Pixel pixel)
+{
+    // Light added over nothing has more colour than alpha, and must bring its own.
+    const unsigned alpha = std::max({alphaOf(pixel), redOf(pixel), greenOf(pixel), blueOf(pixel)});
+    if (alpha == 0 || alphaOf(pixel) == 255)
+        return pixel;
+    const auto scaled = [alpha](unsigned level) { return (level * 255 + alpha / 2) / alpha; };
+    return packPixel(scaled(redOf(pixel)), scaled(greenOf(pixel)), scaled(blueOf(pixel)), alpha);
+}
+
 } // namespace
 
 Pixel toPixel(Color color)
@@ -29,13 +46,14 @@ Bitmap::Bitmap(PixelSize size)
 {
 }
 
-bool Bitmap::isOpaque() const
+void premultiply(Bitmap& bitmap)
 {
-    Pixel common = opaqueWhite;
-    for (int y = 0; y < height() && alphaOf(common) == 255; ++y)
-        for (const Pixel *pixel = row(y), *end = pixel + width(); pixel != end; ++pixel)
-            common &= *pixel;
-    return alphaOf(common) == 255;
+    bitmap.changePixels([](Pixel pixel) { return premultiplied(pixel); });
+}
+
+void unpremultiply(Bitmap& bitmap)
+{
+    bitmap.changePixels([](Pixel pixel) { return straight(pixel); });
 }
 
 void rotateHue(Bitmap& bitmap, int degrees)

@@ -64,8 +64,6 @@ public:
     Pixel* row(int y) { return pixels_.data() + offsetOfRow(y); }
     const Pixel* row(int y) const { return pixels_.data() + offsetOfRow(y); }
 
-    bool isOpaque() const;
-
     /// Replaces each pixel by `change(pixel)`.
     void changePixels(auto change)
     {
@@ -83,6 +81,10 @@ private:
     PixelSize size_;
     std::vector<Pixel> pixels_;
 };
+
+// From and to the straight alpha that files and other libraries have.
+void premultiply(Bitmap& bitmap);
+void unpremultiply(Bitmap& bitmap);
 
 /// Turns every colour round the grey axis: 120 degrees make red green.
 void rotateHue(Bitmap& bitmap, int degrees);

@@ -1,8 +1,6 @@
 #include "platform/desktop/drawing/imageFormats.h"
 
-#include "platform/desktop/drawing/surface.h"
-
-#include <SDL_image.h>
+#include "platform/desktop/drawing/codecs.h"
 
 #include <sstream>
 
@@ -70,20 +68,6 @@ bool endsAfterLastScan(const std::string& jpeg)
     return jpeg.find("\xFF\xD9", jpeg.rfind("\xFF\xDA")) != std::string::npos;
 }
 
-/// The decoder does not notice the end of its input, so every chunk must lie within it.
-bool hasWholeChunks(std::istream& png, std::int64_t fileSize)
-{
-    constexpr std::int64_t signatureSize = 8;
-    constexpr std::int64_t chunkFrameSize = 12;
-    constexpr std::int64_t lastChunk = 0x49454E44; // "IEND"
-    for (std::int64_t at = signatureSize; png.seekg(at);) {
-        at += readBigEndian(png, 4) + chunkFrameSize;
-        if (readBigEndian(png, 4) == lastChunk)
-            return at <= fileSize;
-    }
-    return false;
-}
-
 } // namespace
 
 std::optional<PixelSize> readImageSize(std::istream& file)
@@ -94,36 +78,16 @@ std::optional<PixelSize> readImageSize(std::istream& file)
     return start == jpegStart ? readJpegSize(file) : std::nullopt;
 }
 
-std::optional<Bitmap> decodeImage(const std::string& bytes)
+std::optional<Bitmap> decodeImage(const std::string& bytes, int reduction)
 {
     if (bytes.size() > maxFileBytes)
         return std::nullopt;
     std::istringstream header(bytes);
     if (!readImageSize(header))
         return std::nullopt;
-    const bool isJpeg = bytes.front() == '\xFF';
-    if (isJpeg ? !endsAfterLastScan(bytes) : !hasWholeChunks(header, std::ssize(bytes)))
-        return std::nullopt;
-
-    const Owned<SDL_RWops, SDL_RWclose> stream(
-        SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
-    return toBitmap(Surface(isJpeg ? IMG_LoadJPG_RW(stream.get()) : IMG_LoadPNG_RW(stream.get())));
-}
-
-std::optional<std::string> encodePng(Bitmap bitmap)
-{
-    std::string bytes;
-    SDL_RWops stream{};
-    stream.hidden.unknown.data1 = &bytes;
-    stream.write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) {
-        static_cast<std::string*>(self->hidden.unknown.data1)
-            ->append(static_cast<const char*>(data), size * count);
-        return count;
-    };
-    const Surface surface = toSurface(bitmap);
-    if (!surface || IMG_SavePNG_RW(surface.get(), &stream, 0) != 0)
-        return std::nullopt;
-    return bytes;
+    if (bytes.front() != '\xFF')
+        return decodePng(bytes);
+    return endsAfterLastScan(bytes) ? decodeJpeg(bytes, reduction) : std::nullopt;
 }
 
 } // namespace roamly::platform::desktop

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <fstream>
 
@@ -14,6 +15,7 @@ namespace roamly::platform::desktop {
 namespace {
 
 constexpr double smallestStep = 1.0 / 32;
+constexpr int greatestReduction = 8;
 
 std::array<std::int64_t, 4> stampOf(const std::optional<std::string>& path)
 {
@@ -33,6 +35,12 @@ std::pair<int, int> pixelRun(double start, double length, int whole)
 
 } // namespace
 
+void ImageLibrary::setBudgets(std::size_t copies, std::size_t originals)
+{
+    copies_.setBudget(copies);
+    originals_.setBudget(originals);
+}
+
 std::optional<PixelSize> ImageLibrary::sizeOf(const FilePath& file)
 {
     return imageOf(file).size;
@@ -40,7 +48,7 @@ std::optional<PixelSize> ImageLibrary::sizeOf(const FilePath& file)
 
 bool ImageLibrary::canDecode(const FilePath& file)
 {
-    return originalOf(file, imageOf(file)) != nullptr;
+    return originalOf(file, imageOf(file), 1) != nullptr;
 }
 
 ImageLibrary::Copy ImageLibrary::copyFor(const FilePath& file, const ImageStyle& style, Size shown,
@@ -83,6 +91,17 @@ ImageLibrary::Key ImageLibrary::stepOf(Key whole, Size shown)
     return {whole.image, whole.area, whole.hue, size.width, size.height};
 }
 
+/// How far the file may be reduced as it is decoded. Not at all for a frame of a sheet, whose
+/// neighbours would bleed into it.
+int ImageLibrary::reductionFor(const Key& key, PixelSize fileSize)
+{
+    if (key.area != std::array{0, 0, fileSize.width, fileSize.height})
+        return 1;
+    const int room = std::min(fileSize.width / key.width, fileSize.height / key.height);
+    return static_cast<int>(
+        std::bit_floor(static_cast<unsigned>(std::clamp(room, 1, greatestReduction))));
+}
+
 ImageLibrary::Image& ImageLibrary::imageOf(const FilePath& file)
 {
     Image& image = images_[static_cast<std::size_t>(file.directory)][file.name];
@@ -119,31 +138,37 @@ bool ImageLibrary::isAtRest(Image& image, Size shown) const
 
 Raster* ImageLibrary::rasterOf(const FilePath& file, Image& image, const Key& key)
 {
-    if (Raster* known = cache_.find(key))
+    if (Raster* known = copies_.find(key))
         return known;
-    Raster* original = originalOf(file, image);
-    if (!original || key == keyOf(image, original->bitmap.size(), {}))
-        return original;
+    const int reduction = reductionFor(key, *image.size);
+    const Bitmap* original = originalOf(file, image, reduction);
+    if (!original)
+        return nullptr;
 
-    const auto part = [&](std::size_t i) { return static_cast<double>(key.area[i]); };
-    Bitmap copy = resample(original->bitmap, {part(0), part(1), part(2), part(3)},
+    const double scale = original->size() == image.size ? 1.0 : 1.0 / reduction;
+    const auto [left, top, width, height] = key.area;
+    Bitmap copy = resample(*original, {left * scale, top * scale, width * scale, height * scale},
                            {key.width, key.height}, Surroundings::ignored);
     if (key.hue != 0)
         rotateHue(copy, key.hue);
-    return &cache_.add(key, std::move(copy));
+    return &copies_.add(key, std::move(copy));
 }
 
-Raster* ImageLibrary::originalOf(const FilePath& file, Image& image)
+/// At its full size or so reduced, whichever is at hand or the format allows.
+const Bitmap* ImageLibrary::originalOf(const FilePath& file, Image& image, int reduction)
 {
     if (!image.size || image.isBroken)
         return nullptr;
-    const Key key = keyOf(image, *image.size, {});
-    if (Raster* known = cache_.find(key))
-        return known;
+    for (const int kept : {reduction, 1}) {
+        if (const Raster* known = originals_.find({image.id, kept}))
+            return &known->bitmap;
+    }
 
-    auto bitmap = decodeImage(files_.read(file).value_or(""));
-    if (bitmap && bitmap->size() == image.size)
-        return &cache_.add(key, std::move(*bitmap));
+    auto bitmap = decodeImage(files_.read(file).value_or(""), reduction);
+    for (const int made : {1, reduction}) {
+        if (bitmap && bitmap->size() == wholePixels(boundsOf(*image.size).size() * (1.0 / made)))
+            return &originals_.add({image.id, made}, std::move(*bitmap)).bitmap;
+    }
     image.isBroken = true;
     return nullptr;
 }

@@ -21,8 +21,9 @@ public:
 
     explicit ImageLibrary(const DiskFiles& files) : files_(files) {}
 
-    void setBudget(std::size_t bytes) { cache_.setBudget(bytes); }
-    std::size_t byteCount() const { return cache_.byteCount(); }
+    /// In bytes: for the copies that are drawn, and for the decoded files that they are made from.
+    void setBudgets(std::size_t copies, std::size_t originals);
+    std::size_t byteCount() const { return copies_.byteCount() + originals_.byteCount(); }
     void beginFrame() { ++frame_; }
 
     std::optional<PixelSize> sizeOf(const FilePath& file);
@@ -62,16 +63,20 @@ private:
 
     static Key keyOf(const Image& image, PixelSize fileSize, const ImageStyle& style);
     static Key stepOf(Key whole, Size shown);
+    static int reductionFor(const Key& key, PixelSize fileSize);
 
     Image& imageOf(const FilePath& file);
     bool isAtRest(Image& image, Size shown) const;
     Raster* rasterOf(const FilePath& file, Image& image, const Key& key);
-    Raster* originalOf(const FilePath& file, Image& image);
+    const Bitmap* originalOf(const FilePath& file, Image& image, int reduction);
 
     const DiskFiles& files_;
     /// By directory, then by name.
     std::array<std::unordered_map<std::string, Image>, 3> images_;
-    RasterCache<Key> cache_;
+    RasterCache<Key> copies_;
+    /// By image and reduction. They are large and soon done with, so they must not crowd out
+    /// copies.
+    RasterCache<std::pair<int, int>> originals_;
     int lastId_ = 0;
     std::int64_t frame_ = 0;
 };

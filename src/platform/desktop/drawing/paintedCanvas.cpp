@@ -1,6 +1,6 @@
 #include "platform/desktop/drawing/paintedCanvas.h"
 
-#include "platform/desktop/drawing/imageFormats.h"
+#include "platform/desktop/drawing/codecs.h"
 #include "platform/desktop/drawing/placement.h"
 #include "platform/desktop/drawing/softwarePainter.h"
 
@@ -12,7 +12,8 @@ namespace roamly::platform::desktop {
 namespace {
 
 /// The caches' budgets, in sheets' worth of pixels.
-constexpr std::size_t imageSheets = 24;
+constexpr std::size_t imageSheets = 18;
+constexpr std::size_t decodedSheets = 4;
 constexpr std::size_t textSheets = 3;
 constexpr std::size_t shapeSheets = 4;
 constexpr std::size_t smallestBudgetedSheet = std::size_t{540} * 960;
@@ -220,7 +221,7 @@ void PaintedCanvas::setBudgets(PixelSize sheet)
 {
     const auto pixels = static_cast<std::size_t>(sheet.width) * sheet.height;
     const std::size_t bytes = std::max(pixels, smallestBudgetedSheet) * sizeof(Pixel);
-    images_.setBudget(imageSheets * bytes);
+    images_.setBudgets(imageSheets * bytes, decodedSheets * bytes);
     typesetter_.setBudget(textSheets * bytes);
     shapes_.setBudget(shapeSheets * bytes);
 }

@@ -5,6 +5,7 @@
 
 #include "platform/canvas.h"
 #include "platform/desktop/drawing/imageLibrary.h"
+#include "platform/desktop/drawing/painter.h"
 #include "platform/desktop/drawing/roundedBox.h"
 #include "platform/desktop/drawing/typesetter.h"
 

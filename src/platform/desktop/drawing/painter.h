@@ -2,24 +2,11 @@
 // all become rasters first, so the game looks the same on both.
 #pragma once
 
-#include "platform/desktop/drawing/bitmap.h"
+#include "platform/desktop/drawing/raster.h"
 
-#include <memory>
 #include <span>
 
-struct SDL_Texture;
-
 namespace roamly::platform::desktop {
-
-/// A finished bitmap, ready to be painted any number of times.
-struct Raster {
-    explicit Raster(Bitmap finished) : bitmap(std::move(finished)), isOpaque(bitmap.isOpaque()) {}
-
-    Bitmap bitmap;
-    bool isOpaque;
-    /// The graphics card's copy, made when it first paints the raster.
-    std::shared_ptr<SDL_Texture> texture;
-};
 
 /// An area of a raster, placed on the sheet and sampled bilinearly.
 struct Quad {

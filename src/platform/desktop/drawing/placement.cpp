@@ -61,6 +61,14 @@ bool isUpright(const Transform& transform)
     return std::abs(transform.xy) < 1e-6 && std::abs(transform.yx) < 1e-6;
 }
 
+bool isAligned(const Quad& quad)
+{
+    const Transform& t = quad.toSheet;
+    const auto isWhole = [](double value) { return value == std::floor(value); };
+    return t.xx == 1 && t.yy == 1 && t.xy == 0 && t.yx == 0 && isWhole(t.dx) && isWhole(t.dy) &&
+           isWhole(quad.area.left) && isWhole(quad.area.top);
+}
+
 Size sizeOnSheet(const Rect& box, const Transform& toSheet)
 {
     return {box.width * std::hypot(toSheet.xx, toSheet.yx),

@@ -22,6 +22,8 @@ bool isDrawable(double side);
 bool isUniform(const Transform& transform);
 /// Whether the transform neither turns nor shears. It may mirror.
 bool isUpright(const Transform& transform);
+/// Whether each of the raster's pixels falls on exactly one of the sheet's.
+bool isAligned(const Quad& quad);
 /// The lengths of the box's own sides once it is transformed.
 Size sizeOnSheet(const Rect& box, const Transform& toSheet);
 /// Rounded up, so that boxes laid side by side leave no gap.

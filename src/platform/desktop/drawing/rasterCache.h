@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/desktop/drawing/painter.h"
+#include "platform/desktop/drawing/raster.h"
 
 #include <list>
 #include <map>

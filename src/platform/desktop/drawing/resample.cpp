@@ -91,6 +91,8 @@ Pixel mixColumns(const float* levels, const std::vector<float>& weights)
 
 Bitmap resample(const Bitmap& source, const Rect& area, PixelSize size, Surroundings surroundings)
 {
+    if (size == source.size() && area == source.bounds())
+        return source;
     const Axis across{area.left, area.width, source.width(), size.width};
     const Axis down{area.top, area.height, source.height(), size.height};
     std::vector<Taps> columns;

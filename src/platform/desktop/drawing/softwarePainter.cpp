@@ -1,6 +1,7 @@
 #include "platform/desktop/drawing/softwarePainter.h"
 
 #include "platform/desktop/drawing/lanes.h"
+#include "platform/desktop/drawing/placement.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,13 +21,9 @@ void blendRow(Pixel* row, int count, auto pairAt)
         store<1>(row + i, over(pairAt(i), load<1>(row + i)));
 }
 
-/// Whether each of the raster's pixels falls on exactly one of the sheet's.
-bool isAligned(const Quad& quad)
+void blendRun(const Pixel* from, Pixel* to, int count)
 {
-    const Transform& t = quad.toSheet;
-    const auto isWhole = [](double value) { return value == std::floor(value); };
-    return t.xx == 1 && t.yy == 1 && t.xy == 0 && t.yx == 0 && isWhole(t.dx) && isWhole(t.dy) &&
-           isWhole(quad.area.left) && isWhole(quad.area.top);
+    blendRow(to, count, [=](int i) { return load(from + i); });
 }
 
 /// A stretch of a row of the sheet, in pixels from the row's start.
@@ -138,21 +135,26 @@ void SoftwarePainter::paintAligned(const Raster& raster, const Quad& quad)
     const Rect shown = quad.toSheet.boundsOf(quad.area).intersection(clip_);
     if (shown.isEmpty())
         return;
-    const auto width = static_cast<int>(shown.width);
-    const auto left = static_cast<int>(shown.left);
     const auto dx = static_cast<int>(quad.toSheet.dx);
     const auto dy = static_cast<int>(quad.toSheet.dy);
+    const Run columns{static_cast<int>(shown.left) - dx, static_cast<int>(shown.right()) - dx};
     const Pair tint = twice(quad.tint);
 
     for (auto y = static_cast<int>(shown.top); y < shown.bottom(); ++y) {
-        const Pixel* from = raster.bitmap.row(y - dy) + (left - dx);
-        Pixel* to = sheet_.row(y) + left;
-        if (quad.tint != opaqueWhite)
-            blendRow(to, width, [=](int i) { return times(load(from + i), tint); });
-        else if (raster.isOpaque)
-            std::copy_n(from, width, to);
-        else
-            blendRow(to, width, [=](int i) { return load(from + i); });
+        const Raster::Row& row = raster.rows[y - dy];
+        const Run visible = row.visible.within(columns);
+        const Pixel* from = raster.bitmap.row(y - dy) + visible.begin;
+        Pixel* to = sheet_.row(y) + (visible.begin + dx);
+        if (quad.tint != opaqueWhite) {
+            blendRow(to, visible.length(), [=](int i) { return times(load(from + i), tint); });
+        } else {
+            const Run solid = row.solid.within(visible);
+            const int before = solid.begin - visible.begin;
+            const int after = solid.end - visible.begin;
+            blendRun(from, to, before);
+            std::copy(from + before, from + after, to + before);
+            blendRun(from + after, to + after, visible.length() - after);
+        }
     }
 }
 
