@@ -2,8 +2,7 @@
 #include "bench/figures.h"
 #include "bench/support/rig.h"
 #include "rewards/albums/postCardPanelModule.h"
-#include "rewards/albums/postCardZoom.h"
-#include "state/text.h"
+#include "rewards/artwork.h"
 
 #include <fmt/core.h>
 
@@ -36,8 +35,8 @@ Samples scrollThroughAlbum(Rig& rig)
     driver.touch(TouchPhase::ended, finger);
 
     const state::Journey& journey = rig.game().journey;
-    const std::string lastCity = state::cityStem(journey.route(journey.routeCount()).endCity);
-    if (!rig.player().sees(rewards::postCardArt(lastCity)))
+    const std::string& lastCity = journey.route(journey.routeCount()).endCity;
+    if (!rig.player().sees(rewards::postcardArt(lastCity)))
         throw std::runtime_error("The album did not scroll to its end.");
     return times;
 }

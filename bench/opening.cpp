@@ -2,7 +2,7 @@
 #include "bench/support/rig.h"
 #include "rewards/albums/coinCollectionPanelModule.h"
 #include "rewards/albums/postCardPanelModule.h"
-#include "rewards/statsPanelModule.h"
+#include "rewards/albums/statsPanelModule.h"
 #include "screens/magazine/inflightPanelModule.h"
 #include "state/progressRules.h"
 
@@ -75,8 +75,13 @@ Figure lastAgainstFirst(const std::function<double(Rig&, PuzzleId)>& work)
     Rig first;
     launchUndisturbed(first.player());
     return compare(
-        rounds, [&] { return work(last, {PuzzleKind::regular, state::regularPuzzleCount}); },
-        [&] { return work(first, {PuzzleKind::regular, 1}); });
+        rounds,
+        [&] {
+            return work(last, {PuzzleKind::regular, state::regularPuzzleCount});
+        },
+        [&] {
+            return work(first, {PuzzleKind::regular, 1});
+        });
 }
 
 } // namespace
@@ -100,9 +105,9 @@ Figure openingMenus()
     Rig rig;
     launchFinished(rig.player());
     std::vector<Figure> figures;
-    for (const SceneName menu : {SceneName::startScene, SceneName::cityMenu, SceneName::puzzleMenu,
-                                 SceneName::tierMenu, SceneName::perkMenu,
-                                 SceneName::inflightPuzzleMenu}) {
+    for (const SceneName menu :
+         {SceneName::startScene, SceneName::cityMenu, SceneName::puzzleMenu, SceneName::tierMenu,
+          SceneName::perkMenu, SceneName::inflightPuzzleMenu}) {
         const double time = warmOpening(rig, [&] { rig.game().goTo(menu); });
         figures.push_back({time, ordinary, std::string(nameOf(menu))});
     }
@@ -139,7 +144,7 @@ Figure savingAtTheLastPuzzle()
 {
     return lastAgainstFirst([](Rig& rig, PuzzleId id) {
         GameData gameData = rig.player().record();
-        ++state::progressOf(gameData, id).savedTime;
+        state::progressOf(gameData, id).savedAnswers = {"PARIS"};
         return timeOf([&] { rig.game().records.save(gameData); });
     });
 }
