@@ -15,7 +15,7 @@ namespace {
 
 constexpr Point barCentre{0, 460};
 constexpr Size barSize{510, 91};
-constexpr Point badgeCentre{-142, 460};
+constexpr Point badgeCentre{-130, 460};
 constexpr Size badgeSize{196, 90};
 constexpr Point hintFigureLeft{110, 439};
 constexpr Point tierFigureLeft{110, 481};

@@ -11,7 +11,6 @@ namespace {
 
 constexpr double margin = 15;
 constexpr double cornerRadius = 30;
-constexpr Point shadowOffset{0, 4};
 constexpr Milliseconds screenFrame = 17ms;
 
 Point placeOnBoard(const state::GridGeometry& geometry, Point cells)
@@ -52,12 +51,11 @@ void addSprite(Group& parent, const state::GridSprite& sprite, Point position)
 void addBacking(Group& parent, const state::PuzzleFile& puzzle, const state::GridGeometry& geometry)
 {
     const Size card{geometry.size().width + 2 * margin, geometry.size().height + 2 * margin};
-    addRect(parent, card, geometry.centre() + shadowOffset,
-            {.fill = ui::colors::navy.faded(0.25), .cornerRadius = cornerRadius});
+    // A thin edge and no shadow, since the title line runs just beneath.
     addRect(parent, card, geometry.centre(),
             {.fill = ui::colors::paper,
-             .stroke = ui::colors::navy,
-             .strokeWidth = 3,
+             .stroke = ui::colors::navy.faded(0.45),
+.strokeWidth = 1.5,
              .cornerRadius = cornerRadius});
 
     for (const state::GridGraphic& graphic : puzzle.gridGraphic) {

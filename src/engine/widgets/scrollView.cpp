@@ -1,6 +1,7 @@
 #include "engine/widgets/scrollView.h"
 
 #include "engine/stage.h"
+#include "platform/canvas.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +14,7 @@ using namespace std::chrono_literals;
 constexpr double handOverDistance = 5;
 constexpr double overscrollResistance = 0.4;
 constexpr double unitsPerNotch = 110;
+constexpr int softEdgeSteps = 8;
 
 // Speeds are units a millisecond.
 constexpr double maxSpeed = 8;
@@ -103,6 +105,43 @@ void ScrollView::turnWheel(double notches)
         reportLimit();
     });
     wheelTarget_ = target;
+}
+
+void ScrollView::draw(const View& view)
+{
+    if (options_.softEdge == 0)
+        return Group::draw(view);
+
+    const auto depthOf = [this](double cutOff) {
+        return std::clamp(cutOff, 0.0, options_.softEdge);
+    };
+    const double top = clipBox->top + depthOf(offset() - options_.topPadding + clipBox->top);
+    const double bottom =
+        clipBox->bottom() - depthOf(maxOffset() - offset() - options_.bottomPadding);
+    drawFading(view, top, clipBox->top);
+    drawRows(view, top, bottom, 1);
+    drawFading(view, bottom, clipBox->bottom());
+    view.canvas.setClip(view.clip);
+}
+
+/// Draws what lies between two heights, in whole pixels so that neighbours meet without a seam.
+void ScrollView::drawRows(const View& view, double top, double bottom, double opacity)
+{
+    const double first = std::round(view.toPixels({0, top}).y);
+    const double last = std::round(view.toPixels({0, bottom}).y);
+    View strip = view;
+    strip.clip = view.clip.intersection({view.clip.left, first, view.clip.width, last - first});
+    strip.alpha *= opacity;
+    Group::draw(strip);
+}
+
+void ScrollView::drawFading(const View& view, double from, double to)
+{
+    const double step = (to - from) / softEdgeSteps;
+    for (int i = 0; i < softEdgeSteps; ++i) {
+        const double top = from + i * step + std::min(step, 0.0);
+        drawRows(view, top, top + std::abs(step), 1 - (i + 0.5) / softEdgeSteps);
+    }
 }
 
 bool ScrollView::follow(const Touch& touch)

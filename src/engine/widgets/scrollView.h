@@ -24,6 +24,8 @@ struct ScrollOptions {
     double scrollBarInset = 0;
     /// The bar stays in view while the list rests, from its first movement or `scrollTo` on.
     bool keepsScrollBar = false;
+    /// Content that runs past the window's top or bottom fades out over this distance.
+    double softEdge = 0;
 };
 
 /// A vertical list that follows the finger, glides on after a throw and springs back from its ends.
@@ -61,7 +63,12 @@ public:
     /// Runs when the finger lifts or the wheel turns. It may lengthen the content.
     Action onDragEnded;
 
+protected:
+    void draw(const View& view) override;
+
 private:
+    void drawRows(const View& view, double top, double bottom, double opacity);
+    void drawFading(const View& view, double from, double to);
     bool follow(const Touch& touch);
     void grab(const Touch& touch);
     void drag(const Touch& touch);

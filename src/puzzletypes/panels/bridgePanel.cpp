@@ -48,7 +48,8 @@ void BridgePanel::replaceList(bool hasScrollBar)
     list_ =
         &add<engine::ScrollView>(engine::ScrollOptions{.window = listWindow(listTop, listHeight),
                                                        .bottomPadding = 40,
-                                                       .hasScrollBar = hasScrollBar});
+                                                       .hasScrollBar = hasScrollBar,
+                                                       .softEdge = listSoftEdge});
     list_->toBack();
     if (scrolls())
         list_->onScroll = [this](auto event) { cues_->follow(event); };

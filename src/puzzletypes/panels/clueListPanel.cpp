@@ -61,7 +61,8 @@ engine::ScrollOptions ClueListPanel::listOptions() const
                                                       : listWindow(-460 - inset, height + inset),
             .topPadding = 10,
             .bottomPadding = 20,
-            .hasScrollBar = isBlock()};
+            .hasScrollBar = isBlock(),
+            .softEdge = listSoftEdge};
 }
 
 void ClueListPanel::addEmblem(const std::string& stem, const std::string& fallback, Size size,

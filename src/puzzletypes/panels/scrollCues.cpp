@@ -8,7 +8,7 @@ namespace {
 constexpr const char* arrowArt = "gfx/btn/downButton.png";
 constexpr Size arrowSize{43, 44};
 /// Clear of the top bar, which a list may run up to on a phone.
-constexpr double upArrowY = -442;
+constexpr double upArrowY = -434;
 constexpr Milliseconds revealTimePerEntry = 75ms;
 
 } // namespace

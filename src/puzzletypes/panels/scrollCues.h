@@ -6,6 +6,8 @@
 
 namespace roamly::puzzletypes {
 
+inline constexpr double listSoftEdge = 16;
+
 /// Lists of no more entries than this are taken to fit their window.
 inline constexpr std::size_t shortList = 4;
 

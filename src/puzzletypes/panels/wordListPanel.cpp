@@ -17,8 +17,8 @@ constexpr std::size_t wordsInView = 6;
 WordListPanel::WordListPanel(Group& parent, const PanelSetting& setting) : Panel(parent, setting)
 {
     const Rect window = listWindow(-458, 226);
-    auto& puzzleClueDisplayScroll =
-        add<engine::ScrollView>(engine::ScrollOptions{.window = window, .bottomPadding = 50});
+    auto& puzzleClueDisplayScroll = add<engine::ScrollView>(
+        engine::ScrollOptions{.window = window, .bottomPadding = 50, .softEdge = listSoftEdge});
     fill(puzzleClueDisplayScroll);
     revealList(puzzleClueDisplayScroll, words_.size());
     countWithStars(StarStyle::shrinks);

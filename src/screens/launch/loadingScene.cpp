@@ -56,7 +56,7 @@ void LoadingScene::addPostcard(const std::string& city)
 
 void LoadingScene::addPanel(const std::string& country)
 {
-    Image& panel = addImage(*this, "gfx/panels/loadingPanelGraphics.png", {440, 340}, {0, 160});
+    Image& panel = addImage(*this, "gfx/panels/loadingPanelGraphics.png", {456, 600}, {0, 290});
     onRepeatedTaps(panel, tapsForMail, [this] { composeSupportMail(game_, gameData_); });
 
     Image& coin = addImage(*this, rewards::coinArt(country), {140, 140}, {140, 250});
@@ -82,7 +82,7 @@ void LoadingScene::addMakersLogo()
     ui::addBlockingImage(cover, "gfx/bkg/pelloryGamesLogo.png");
     addLine(cover, noticeCentre - Point{180, 0}, noticeCentre + Point{180, 0}, 48,
             ui::colors::paper);
-    addText(cover, "Word games for curious travellers", noticeCentre, ui::bold(21));
+    addText(cover, "Word games for curious travelers", noticeCentre, ui::bold(21));
     cover.animate(logoFadeTime).delayed(logoFadesAt).fadeTo(0).thenRemove();
 }
 

@@ -33,7 +33,7 @@ InflightPuzzleMenu::InflightPuzzleMenu(Group& parent, Game& game)
 {
     add<ui::Backdrop>(game, ui::FieldPlace::menu);
     const Rect window = listWindow(game, 505, 1010);
-    auto& list = add<engine::ScrollView>(engine::ScrollOptions{.window = window});
+    auto& list = add<engine::ScrollView>(engine::ScrollOptions{.window = window, .softEdge = 20});
     // Until the page is scrolled, its coordinates are the screen's.
     auto& page = list.content().add<Group>(Point{0, -window.top});
 

@@ -15,7 +15,7 @@ MenuScene::MenuScene(Group& parent, Game& game, const MenuLayout& layout)
 {
     add<ui::Backdrop>(game, ui::FieldPlace::menu);
     list_ = &add<engine::ScrollView>(engine::ScrollOptions{
-        .window = listWindow(game, layout.listBottom, layout.listHeight), .bottomPadding = 100});
+        .window = listWindow(game, layout.listBottom, layout.listHeight), .bottomPadding = 100, .softEdge = 30});
     addBackButton(*this, game, [this] { game_.goTo(layout_.backTo); });
 }
 

@@ -12,6 +12,7 @@ void addPolicyText(Group& parent, Game& game, double centreY, double height)
         .bottomPadding = 50,
         .hasScrollBar = true,
         .keepsScrollBar = true,
+        .softEdge = 36,
     });
     const auto policy = game.platform.files.read("privacyPolicy.txt");
     if (!policy)

@@ -15,7 +15,7 @@ struct FaqEntry {
 
 constexpr std::array<FaqEntry, 5> entries{{
     {"Run out of puzzles?",
-     "What a traveller! New puzzles come with updates, so check whether one is waiting. "
+     "What a traveler! New puzzles come with updates, so check whether one is waiting. "
      "Meanwhile there are two daily games, the bonus puzzles you have earned and the puzzle packs "
      "in the inflight magazine. You might also enjoy our other word game, Quangleo."},
     {"How do I update the game?",
@@ -49,7 +49,7 @@ constexpr int confirmButton = 2;
 
 FaqContactPanel::FaqContactPanel(Group& parent, Game& game, const GameData& gameData)
     : SlidingPanel(parent, game, "gfx/panels/fullScreenPanel.png"), gameData_(gameData),
-      table_(add<engine::TableView>(engine::ScrollOptions{.window = tableWindow}))
+      table_(add<engine::TableView>(engine::ScrollOptions{.window = tableWindow, .softEdge = 20}))
 {
     addImage(*this, "gfx/panels/faqContactPanelLabel.png", {410, 110}, {-35, -410});
     addImage(*this, "gfx/panels/helpDesk.png", {480, 150}, {0, 296});

@@ -52,7 +52,7 @@ SettingsPanel::SettingsPanel(Group& parent, Game& game, Action onBackgroundChang
       onBackgroundChanged_(std::move(onBackgroundChanged)), gameData_(game.records.load())
 {
     addImage(*this, "gfx/panels/settingsPanelLabel.png", {410, 110}, {-35, -410});
-    addImage(*this, "gfx/panels/settingsPanelRows.png", {490, 644}, {0, yOf(tutorial)});
+    addImage(*this, "gfx/panels/settingsPanelRows.png", {490, 736}, {0, (yOf(tutorial) + yOf(faq)) / 2});
     ui::addCloseButton(*this, [this] { close(); });
     addSwitches();
     addReviewRow();

@@ -20,10 +20,10 @@ void season(Game& game, GameData& gameData)
     settings.numberOfTimesAppOpened = 211;
     while (game.journey.tier(settings.frequentFlyerTier + 1).milage <= settings.milesEarned)
         ++settings.frequentFlyerTier;
+    gameData.coinCollection = {.total = 768, .nextFreeHint = 774};
     for (const state::CoinCountry& country : game.coinData.country)
         gameData.coinCollection.add(country.name, 12);
-    gameData.coinCollection.total = 768;
-    gameData.coinCollection.nextFreeHint = 800;
+    
     gameData.bonusPuzzle[0].bestTime = 60;
     gameData.inflightPuzzle[0].bestTime = 60;
 }

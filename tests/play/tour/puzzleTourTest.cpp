@@ -24,6 +24,8 @@ TEST_P(Tour, PuzzleTypes)
             tap("okButton2.png");
             wait(1s);
         }
+        if (file.logicNumber == 14)
+            see("type-14-opening", "scrollForClues.png");
         dragWord(file.answers().front());
         dragWord(file.answers().back());
         see(fmt::format("type-{:02}", file.logicNumber), "hintButton.png", 8s);

@@ -61,25 +61,23 @@ void drawCoinLabel(Canvas& canvas)
 /// A velvet tray with a hollow for the coin.
 void drawCoinTray(Canvas& canvas)
 {
-    constexpr Rect tray = box(0, 0, 476, 242);
+    constexpr Rect tray = box(0, 4, 476, 242);
     constexpr Point coin{-118, 0};
     canvas.shadow(rectangle(tray, 20), {.blur = 4, .offset = {0, 2}});
     canvas.clipped(rectangle(tray, 20), [&] {
         canvas.fill(radial(coin, 380, blue, navy));
         drawSunburst(canvas, coin, 260, white.faded(0.14), 24);
     });
-    canvas.outlined(circle(coin, 107), darker(navy, 0.35), gold.faded(0.8), 2);
+    canvas.outlined(circle(coin, 105), darker(navy, 0.35), gold.faded(0.8), 2);
 }
 
 void drawCoinCaptions(Canvas& canvas)
 {
     constexpr std::pair<const char*, double> captions[] = {
-        {"COUNTRY", -92}, {"CURRENCY", -15}, {"COINS", 62}};
+        {"COUNTRY", -87}, {"CURRENCY", -10}, {"COINS", 66}};
     for (const auto& [caption, y] : captions) {
-        const Rect words =
-            drawText(canvas, caption, {19, y},
-                     {.size = 17, .color = gold, .align = Align::left, .tracking = 0.16});
-        canvas.stroke(line({words.right() + 10, y}, {222, y}), gold.faded(0.45), 1.5);
+        drawText(canvas, caption, {19, y},
+                 {.size = 15, .color = gold, .align = Align::left, .tracking = 0.16});
     }
 }
 
@@ -100,13 +98,16 @@ void drawStatsLabel(Canvas& canvas)
 {
     drawTitle(canvas, {"Statistics", "YOUR FLIGHT LOG", "🧭", green});
     for (const Statistic& statistic : statistics) {
-        drawText(canvas, statistic.caption, {-213, statistic.y - 36},
-                 {.size = 18, .color = blue, .align = Align::left, .tracking = 0.1});
+        // The last row has no band or medal: the claim button stands there.
+        if (statistic.emblem)
+            canvas.fill(rectangle({-226, statistic.y - 51, 448, 76}, 14), sand.faded(0.7));
+        drawText(canvas, statistic.caption, {-213, statistic.y - 35},
+                 {.size = 17, .color = blue, .align = Align::left, .tracking = 0.1});
         if (!statistic.emblem)
             continue;
-        drawEmoji(canvas, statistic.emblem, {192, statistic.y - 14}, 50);
-        drawPerforation(canvas, {-213, statistic.y + 28}, {218, statistic.y + 28},
-                        navy.faded(0.18));
+        const Point medal{184, statistic.y - 13};
+        canvas.outlined(circle(medal, 27), white, gold, 3);
+        drawEmoji(canvas, statistic.emblem, medal, 38);
     }
 }
 

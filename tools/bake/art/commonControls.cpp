@@ -1,5 +1,6 @@
 // The buttons, marks and cards that several screens share.
 #include "bake/kit/buttons.h"
+#include "bake/kit/motifs.h"
 #include "bake/kit/panels.h"
 
 #include <fmt/core.h>
@@ -22,10 +23,15 @@ void addRoundButton(Jobs& jobs, const std::string& name, Icon icon, Color color)
     });
 }
 
+/// Low in its picture, to fit both inside the status bar and under the statistics' last band.
 void addClaimButton(Jobs& jobs, const std::string& name, const std::string& label)
 {
-    addButton(jobs, name, {182, 91},
-              {.label = label, .color = gold, .icon = Icon::bulb, .ink = navy, .labelSize = 29});
+    addButton(jobs, name, {182, 91}, [label](Canvas& canvas, bool down) {
+        drawButton(
+            canvas, box(-4, 3, 170, 76),
+            {.label = label, .color = gold, .icon = Icon::bulb, .ink = navy, .labelSize = 26},
+            down);
+    });
 }
 
 /// Slimmer than its picture, whose box overlaps the postcard or the frame beside it.
@@ -36,16 +42,24 @@ void addDestinationButton(Jobs& jobs, const std::string& name, double y, const B
     });
 }
 
+/// The rim sets it off from a sky of its own colour.
+void addMenuButton(Jobs& jobs, const std::string& name, Color color)
+{
+    addButton(jobs, name, {375, 70}, [color](Canvas& canvas, bool down) {
+        canvas.fill(rectangle(inset(canvas.bounds(), 1.2, 1), 22), cream);
+        drawButton(canvas, canvas.bounds(), {.color = color}, down);
+    });
+}
+
 void addButtons(Jobs& jobs)
 {
-    // The game writes the labels of these.
+    // The game writes the labels of these, and shows them at several proportions close to these.
     for (std::size_t i = 0; i < std::size(menuColors); ++i)
-        addButton(jobs, fmt::format("gfx/btn/menuButton{}.png", i + 1), {400, 70},
-                  {.color = menuColors[i]});
+        addMenuButton(jobs, fmt::format("gfx/btn/menuButton{}.png", i + 1), menuColors[i]);
     addButton(jobs, "gfx/btn/bigBlueButton.png", {384, 87}, {.color = blue});
     addButton(jobs, "gfx/btn/bigGreenButton.png", {384, 87}, {.color = green});
 
-    addButton(jobs, "gfx/btn/okButton2.png", {139, 51},
+    addButton(jobs, "gfx/btn/okButton2.png", {138, 54},
               {.label = "OK", .color = green, .labelSize = 30});
     addDestinationButton(jobs, "gfx/btn/destinationShareButton.png", 14,
                          {.label = "Share Postcard", .icon = Icon::share, .labelSize = 42});
@@ -62,8 +76,8 @@ void addButtons(Jobs& jobs)
 void addMarks(Jobs& jobs)
 {
     addImage(jobs, "gfx/btn/downButton.png", {43, 44}, [](Canvas& canvas) {
-        canvas.outlined(circle({}, 18), navy.faded(0.9), cream, 2);
-        canvas.stroke(path("M-9-3L0 6L9-3"), gold, 5);
+        canvas.outlined(circle({}, 15), navy, cream, 2);
+        canvas.stroke(path("M-7-2L0 5L7-2"), gold, 4.5);
     });
     addImage(jobs, "gfx/misc/greenCheck.png", {53, 53}, [](Canvas& canvas) {
         canvas.shadow(circle({}, 23), {.blur = 3, .offset = {0, 1}});
@@ -79,6 +93,10 @@ void drawFullCard(Canvas& canvas)
     constexpr double stripHeight = 11;
     drawCard(canvas, fullCard);
     canvas.clipped(rectangle(fullCard, CardStyle{}.cornerRadius), [&] {
+        // A little morning light behind the heading; lists and their fades need plain cream.
+        canvas.fill(vertical(fullCard.top, -374, lighter(gold, 0.62), cream));
+        canvas.fill(sunburstShape({-196, -412}, 520, 22),
+                    vertical(fullCard.top, -374, cream.faded(0.55), cream.faded(0)));
         for (const double top : {fullCard.top, fullCard.bottom() - stripHeight})
             drawAirmailStripes(canvas,
                                rectangle({fullCard.left, top, fullCard.width, stripHeight}));
@@ -88,7 +106,7 @@ void drawFullCard(Canvas& canvas)
 /// Lets a list melt into the card at its upper edge, and keeps clear of the card's own rim.
 void drawListFade(Canvas& canvas)
 {
-    canvas.fill(rectangle(inset(canvas.bounds(), 4, 0)), vertical(-8, 30, cream, cream.faded(0)));
+    canvas.fill(rectangle(inset(canvas.bounds(), 4, 0)), vertical(1, 30, cream, cream.faded(0)));
 }
 
 } // namespace

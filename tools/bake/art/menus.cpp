@@ -30,7 +30,8 @@ constexpr Notice notices[] = {
 /// A boarding pass with the sign on its stub.
 void drawNotice(Canvas& canvas, const Notice& notice)
 {
-    const Rect pass = box(0, -1, 477, 90);
+    // Low in its picture, clear of the menu's heading.
+    const Rect pass = box(0, 7, 477, 78);
     const double tear = pass.left + 86;
     const Shape outline = rectangle(pass, 14);
     canvas.shadowed({.blur = 4, .offset = {0, 2}}, [&] {
@@ -43,10 +44,10 @@ void drawNotice(Canvas& canvas, const Notice& notice)
         });
         canvas.erase(circle({tear, pass.top}, 7) + circle({tear, pass.bottom()}, 7));
     });
-    drawIcon(canvas, notice.icon, {pass.left + 43, -1}, 48, cream);
-    drawText(canvas, notice.title, {tear + 18, -17},
-             {.size = 33, .align = Align::left, .maxWidth = 350});
-    drawText(canvas, notice.advice, {tear + 18, 19},
+    drawIcon(canvas, notice.icon, {pass.left + 43, 7}, 44, cream);
+    drawText(canvas, notice.title, {tear + 18, -8},
+             {.size = 31, .align = Align::left, .maxWidth = 350});
+    drawText(canvas, notice.advice, {tear + 18, 24},
              {.font = Font::bodyMedium, .size = 20, .align = Align::left, .maxWidth = 352});
 }
 

@@ -116,8 +116,10 @@ void addParkedNotice(Jobs& jobs, const std::string& name, const std::string& tit
                      const std::string& emblem, const std::string& message)
 {
     addImage(jobs, name, {437, 258}, [=](Canvas& canvas) {
-        drawCard(canvas, box(0, -3, 409, 228),
-                 {.title = title, .bandColor = color, .bandHeight = 60});
+        // Nothing dims the cream cards beneath it, so it has a rim.
+        const Rect card = box(0, -3, 409, 228);
+        drawCard(canvas, card, {.title = title, .bandColor = color, .bandHeight = 60});
+        canvas.stroke(rectangle(card, CardStyle{}.cornerRadius), darker(color, 0.3), 6);
         canvas.fill(circle({-146, 2}, 40), color.faded(0.16));
         drawEmoji(canvas, emblem, {-146, 2}, 54);
         drawTextInBox(canvas, message, {-92, -40, 284, 84},

@@ -1,8 +1,10 @@
 // The two privacy panels, and the policy that they show.
 #include "bake/kit/buttons.h"
 #include "bake/kit/figures.h"
+#include "bake/kit/heading.h"
 #include "bake/kit/image.h"
 #include "bake/kit/lettering.h"
+#include "bake/kit/motifs.h"
 #include "bake/kit/panels.h"
 
 namespace roamly::bake {
@@ -14,19 +16,23 @@ constexpr Size buttonSize{234, 48};
 
 void drawShield(Canvas& canvas, Point centre, double size)
 {
-    const Shape shield =
-        path("M0 -50 C15 -40 30 -37 42 -37 C44 5 30 35 0 52 C-30 35 -44 5 -42 -37 "
-             "C-30 -37 -15 -40 0 -50 Z")
-            .scaled(size / 100)
-            .moved(centre);
+    const Shape shield = path("M0 -50 C15 -40 30 -37 42 -37 C44 5 30 35 0 52 C-30 35 -44 5 -42 -37 "
+                              "C-30 -37 -15 -40 0 -50 Z")
+                             .scaled(size / 100)
+                             .moved(centre);
     drawEnamel(canvas, shield, blue);
     drawIcon(canvas, Icon::lock, centre, size * 0.46, white);
 }
 
 void drawBlankSheet(Canvas& canvas)
 {
+    constexpr Rect card{-257, -392, 514, 604};
     canvas.fill(navy.faded(0.72));
-    drawCard(canvas, {-257, -385, 514, 590});
+    drawCard(canvas, card);
+    canvas.clipped(rectangle(card, CardStyle{}.cornerRadius), [&] {
+        for (const double top : {card.top, card.bottom() - 11})
+            drawAirmailStripes(canvas, rectangle({card.left, top, card.width, 11}));
+    });
 }
 
 void drawConsentRequest(Canvas& canvas)
@@ -36,25 +42,45 @@ void drawConsentRequest(Canvas& canvas)
              {.font = Font::script, .size = 56, .align = Align::left});
     drawParagraph(canvas,
                   "May we collect statistics on how the game is played, and let ad networks use "
-                  "your device's advertising ID?\n"
+                  "your device's advertising ID?",
+                  {-222, -154, 444, 96},
+                  {.font = Font::bodyMedium, .size = 25, .align = Align::left});
+    drawParagraph(canvas,
                   "Close this card to say no. The game is the same either way, and you can change "
                   "your mind in the settings.",
-                  {-222, -162, 444, 200}, {.font = Font::body, .size = 25, .align = Align::left});
-    drawVelsa(canvas, {-158, 268}, 215, Pose::present);
+                  {-222, -48, 444, 84}, {.font = Font::body, .size = 22, .align = Align::left});
+    canvas.fill(circle({-150, 164}, 86), lighter(sky, 0.7));
+    drawVelsa(canvas, {-156, 268}, 212, Pose::present);
+}
+
+void drawPromise(Canvas& canvas)
+{
+    constexpr Rect poster{-228, -256, 450, 250};
+    canvas.clipped(rectangle(poster, 18), [&] {
+        canvas.fill(vertical(poster, darker(blue, 0.4), sky));
+        drawSunburst(canvas, {130, -90}, 380, white.faded(0.22), 20);
+        drawCloud(canvas, {140, poster.bottom() + 4}, 260, 1);
+        drawVelsa(canvas, {140, 70}, 310, Pose::present, true);
+    });
+    drawShield(canvas, {-170, -190}, 78);
+    drawText(canvas, "Your journey\nis your own.", {-122, -190},
+             {.font = Font::script,
+              .size = 36,
+              .color = cream,
+              .align = Align::left,
+              .maxWidth = 180,
+              .lineHeight = 1.05});
+    drawParagraph(canvas, "Here is what the game keeps, what it sends, and why.",
+                  {-206, -124, 230, 96},
+                  {.font = Font::bodyMedium, .size = 23, .color = white, .align = Align::left});
 }
 
 void drawSettingsLabel(Canvas& canvas)
 {
-    drawText(canvas, "Privacy", {-216, -342},
-             {.font = Font::script, .size = 72, .align = Align::left});
-    drawVelsa(canvas, {150, -6}, 270, Pose::present, true);
-    drawShield(canvas, {-172, -218}, 104);
-    drawParagraph(canvas, "Your journey is your own.", {-104, -258, 170, 90},
-                  {.size = 30, .color = blue, .align = Align::left});
-    drawParagraph(canvas, "Here is what the game keeps, what it sends, and why.",
-                  {-216, -132, 270, 110}, {.font = Font::body, .size = 26, .align = Align::left});
-    drawPerforation(canvas, {-226, 4}, {226, 4});
-    drawText(canvas, "TAP TO ALLOW OR REFUSE", {0, 368}, {.size = 19, .color = slate, .tracking = 0.1});
+    drawHeading(canvas, {-228, -381, 390, 110}, {"Privacy", "THE SMALL PRINT", "🔒", teal});
+    drawPromise(canvas);
+    drawText(canvas, "TAP TO ALLOW OR REFUSE", {0, 368},
+             {.size = 19, .color = slate, .tracking = 0.1});
 }
 
 void drawCheckBox(Canvas& canvas, Point centre)

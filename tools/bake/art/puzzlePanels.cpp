@@ -53,12 +53,12 @@ void drawScrollHint(Canvas& canvas)
 {
     // It hangs over the list's lower edge, so it keeps to the top of its picture, clear of the
     // stars.
-    const Rect pill = box(0, -10, 226, 30);
+    const Rect pill = box(0, -15, 196, 22);
     canvas.outlined(capsule(pill), navy.faded(0.94), cream, 1.5);
-    drawText(canvas, "Scroll for more", pill.centre(), {.size = 22, .color = cream});
+    drawText(canvas, "Scroll for more", pill.centre(), {.size = 19, .color = cream});
     for (const double side : {-1, 1}) {
-        const Shape chevron = polyline({{-6, -3}, {0, 3}, {6, -3}});
-        canvas.stroke(chevron.moved(pill.centre() + Point{side * 92, 0}), gold, 3.5);
+        const Shape chevron = polyline({{-5, -2}, {0, 3}, {5, -2}});
+        canvas.stroke(chevron.moved(pill.centre() + Point{side * 80, 0}), gold, 3.5);
     }
 }
 
@@ -96,7 +96,8 @@ void drawPhotoMount(Canvas& canvas)
 void drawPhotoIntro(Canvas& canvas)
 {
     drawCard(canvas, box(0, -2, 500, 388),
-             {.title = "Photo Finder", .bandColor = teal, .bandHeight = 60, .perforations = {120}});
+             {.title = "Photo Finder", .bandColor = teal, .bandHeight = 60});
+    drawPerforation(canvas, {-230, 120}, {230, 120});
     drawVelsa(canvas, {-172, 108}, 228, Pose::present);
     drawText(canvas, "Things to find:", {84, -102},
              {.size = 32, .align = Align::right, .maxWidth = 196});

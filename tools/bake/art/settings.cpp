@@ -21,17 +21,29 @@ void drawRowWell(Canvas& canvas, double y)
     drawWell(canvas, box(0, y, 484, 82));
 }
 
+/// Fills the last row, except in the themes whose slider covers it.
+void drawFlyPast(Canvas& canvas, double y)
+{
+    canvas.placed({.at = {0, y}}, [&] {
+        drawCloud(canvas, {-172, 30}, 110, 1, lighter(sky, 0.65));
+        drawCloud(canvas, {178, 34}, 90, 2, lighter(sky, 0.65));
+        canvas.stroke(path("M-110 16C-70 26-50 0-6 2"), slate.faded(0.6), Pen{3, {0, 9}});
+        drawAirliner(canvas, {72, 0}, 140);
+    });
+}
+
 /// The game writes "On" or "Off" beside the first two rows.
 void drawSettingsRows(Canvas& canvas)
 {
     constexpr std::string_view emblems[] = {"", "", "⭐", "🧭", "💬", "🔒", "🎨"};
-    double y = -276;
+    double y = -322;
     for (const std::string_view emblem : emblems) {
         drawRowWell(canvas, y);
         if (!emblem.empty())
             drawEmoji(canvas, emblem, {188, y}, 54);
         y += 92;
     }
+    drawFlyPast(canvas, y);
 }
 
 void drawReviewBonus(Canvas& canvas)
@@ -92,7 +104,7 @@ void bakeSettings(Jobs& jobs)
 {
     addHeading(jobs, "gfx/panels/settingsPanelLabel.png", headingSize,
                {"Settings", "MAKE YOURSELF COMFORTABLE", "💺", orange});
-    addImage(jobs, "gfx/panels/settingsPanelRows.png", {490, 644}, drawSettingsRows);
+    addImage(jobs, "gfx/panels/settingsPanelRows.png", {490, 736}, drawSettingsRows);
     addImage(jobs, "gfx/panels/settingsPanelRow.png", {490, 92},
              [](Canvas& canvas) { drawRowWell(canvas, 0); });
     addImage(jobs, "gfx/panels/freeHintsForRating.png", {96, 96}, drawReviewBonus);

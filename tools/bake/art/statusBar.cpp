@@ -1,5 +1,5 @@
 // The frequent-flyer status bar: a membership card with the badge on its stub.
-#include "bake/kit/icons.h"
+
 #include "bake/kit/motifs.h"
 #include "bake/kit/panels.h"
 
@@ -8,16 +8,15 @@ namespace {
 
 using namespace palette;
 
-constexpr double stubEdge = -30;
+constexpr double stubEdge = -6;
 constexpr double rowOffset = 21;
 
-void drawCaption(Canvas& canvas, double y, Icon icon, std::string_view goal)
+void drawCaption(Canvas& canvas, double y, std::string_view goal)
 {
-    drawIcon(canvas, icon, {17, y}, 21, gold);
-    drawText(canvas, "MILES TO", {33, y - 7},
-             {.size = 12, .color = lighter(sky, 0.55), .align = Align::left, .tracking = 0.06});
-    drawText(canvas, goal, {33, y + 6},
-             {.size = 15, .color = gold, .align = Align::left, .maxWidth = 70});
+    drawText(canvas, "MILES TO", {9, y - 9},
+             {.size = 15, .color = lighter(sky, 0.7), .align = Align::left, .tracking = 0.08});
+    drawText(canvas, goal, {9, y + 7},
+             {.size = 20, .color = gold, .align = Align::left, .maxWidth = 93});
 }
 
 void drawBar(Canvas& canvas)
@@ -28,13 +27,13 @@ void drawBar(Canvas& canvas)
     canvas.fill(face, navy);
     canvas.clipped(face, [&] {
         const Shape stub = rectangle({bar.left, bar.top, stubEdge - bar.left, bar.height});
-        canvas.fill(stub, radial({-142, 0}, 130, blue, mix(navy, blue, 0.25)));
-        canvas.clipped(stub, [&] { drawSunburst(canvas, {-142, 0}, 150, white.faded(0.2), 18); });
+        canvas.fill(stub, radial({-130, 0}, 130, blue, mix(navy, blue, 0.25)));
+        canvas.clipped(stub, [&] { drawSunburst(canvas, {-130, 0}, 150, white.faded(0.2), 18); });
     });
     drawPerforation(canvas, {stubEdge, -39}, {stubEdge, 39}, cream.faded(0.55));
     canvas.stroke(line({8, 0}, {240, 0}), cream.faded(0.18), 1);
-    drawCaption(canvas, -rowOffset, Icon::bulb, "FREE HINT");
-    drawCaption(canvas, rowOffset, Icon::star, "NEXT TIER");
+    drawCaption(canvas, -rowOffset, "FREE HINT");
+    drawCaption(canvas, rowOffset, "NEXT TIER");
 }
 
 } // namespace

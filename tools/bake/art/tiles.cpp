@@ -28,7 +28,8 @@ constexpr std::pair<const char*, const char*> punctuation[] = {
 };
 
 constexpr int longestHighlight = 14;
-constexpr Color highlightColor = rgb(0xFF5A4F);
+/// From orange, the board's first turns of hue lead to colours that are far apart.
+constexpr Color highlightColor = rgb(0xFF8F17);
 
 void drawGlyph(Canvas& canvas, std::string_view glyph, Color color)
 {
@@ -66,7 +67,7 @@ void addHighlight(Jobs& jobs, const std::string& name, int length, Point step)
         const Shape outline = arc(reach, radius, angle - 90, angle + 90)
                                   .arcTo(reach * -1, radius, angle + 90, angle + 270)
                                   .close();
-        canvas.fill(outline, highlightColor.faded(0.52));
+        canvas.fill(outline, highlightColor.faded(0.62));
         canvas.stroke(outline, highlightColor, cell * 0.06);
     });
 }

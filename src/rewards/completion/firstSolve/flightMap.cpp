@@ -14,6 +14,14 @@ constexpr Size planeSize{40, 40};
 constexpr Color routeColor = Color::hex(0xCF3B36);
 constexpr TextStyle labelStyle = ui::bold(16, ui::colors::navy, 200);
 
+/// The paper under the name lies beneath the route, so that it never hides a pin.
+void addLabel(Group& map, Group& paper, std::string_view name, Point centre)
+{
+    const Size lines = addText(map, name, centre, labelStyle).linesBounds().size();
+    addRect(paper, {lines.width + 10, lines.height}, centre,
+            {.fill = ui::colors::paper.faded(0.85), .cornerRadius = 7});
+}
+
 } // namespace
 
 FlightMap::FlightMap(Group& parent, Game& game, const Leg& leg)
@@ -25,12 +33,13 @@ FlightMap::FlightMap(Group& parent, Game& game, const Leg& leg)
 
     addImage(*this, "gfx/misc/flightMap.png", state::flightMapArea.size(),
              state::flightMapArea.centre());
+    auto& paper = add<Group>();
     addLine(*this, start, end, 5, routeColor);
     for (const Point pin : {start, end})
         addImage(*this, "gfx/misc/destinationBullsEye.png", {15, 15}, pin);
-    addText(*this, route.startCity, start + Point{0, 15}, labelStyle);
-    addText(*this, route.endCity + '\n' + route.country,
-            {endLabelX(end.x, route.endCity), end.y + 25}, labelStyle);
+    addLabel(*this, paper, route.startCity, start + Point{0, 15});
+    addLabel(*this, paper, route.endCity + '\n' + route.country,
+             {endLabelX(end.x, route.endCity), end.y + 25});
 
     // The plane is drawn nose down, so it is turned by the bearing back to where it came from.
     plane_ = &addImage(*this, "gfx/misc/newPlane.png", planeSize, leg.planeAfter(leg.place - 1));

@@ -55,7 +55,7 @@ void drawWood(Canvas& canvas, double y, double height, int seed)
 void drawAutumn(Canvas& canvas)
 {
     drawBirds(canvas, {610, 625}, 7, rgb(0x7A3524));
-    drawBalloon(canvas, {88, 570}, 32, rgb(0x9C2F33));
+    drawBalloon(canvas, {82, 570}, 32, rgb(0x9C2F33));
     canvas.fill(hills({742, 772, 812, 752, 716}), rgb(0xE3985A));
     canvas.fill(hills({800, 826, 834, 806, 790}), rgb(0xCF7846));
     drawWood(canvas, 920, 58, 3);

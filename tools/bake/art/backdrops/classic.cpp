@@ -12,7 +12,7 @@ void drawClassic(Canvas& canvas)
     canvas.stroke(path("M-10 800C120 810 250 770 370 712"),
                   linear({0, 0}, {370, 0}, {{0, white.faded(0)}, {1, white.faded(0.85)}}), 7);
     canvas.placed({.at = {468, 676}, .rotation = -19}, [&] { drawAirliner(canvas, {}, 200); });
-    drawBalloon(canvas, {92, 540}, 36, orange);
+    drawBalloon(canvas, {80, 560}, 34, orange);
     drawBalloon(canvas, {688, 575}, 24, gold);
 
     drawPeak(canvas, {{250, 790}, 170, rgb(0x7FAAD3), rgb(0xF2F8FD)});

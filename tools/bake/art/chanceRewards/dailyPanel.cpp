@@ -1,5 +1,6 @@
 // The Daily Puzzle's completion panel: the time, a stage for miles and coins, and the streak.
 #include "bake/art/chanceRewards/parts.h"
+#include "bake/art/completion/poster.h"
 #include "bake/kit/buttons.h"
 #include "bake/kit/figures.h"
 
@@ -10,7 +11,7 @@ namespace {
 
 using namespace palette;
 
-constexpr double phoneLift = 18;
+
 constexpr Rect streakBand{-257, 44, 514, 184};
 
 struct Praise {
@@ -57,19 +58,29 @@ void drawStreakBand(Canvas& canvas)
              {.size = 20, .color = cream, .tracking = 0.12});
 }
 
+/// The words stay low enough for a help page to cover them.
+void drawHeader(Canvas& canvas, const Rect& area)
+{
+    completion::drawSky(canvas, area, darker(navy, 0.1), purple, {0, area.bottom() + 20});
+    completion::drawConfetti(canvas, inset(area, 14), 18);
+    completion::drawHeadline(canvas, "Daily Puzzle Solved!", {0, area.bottom() - 39}, 54);
+    canvas.fill(rectangle(box(0, area.bottom(), area.width, 4)), gold);
+}
+
 void drawSheet(Canvas& canvas, Variant variant)
 {
-    const double lift = variant == Variant::phone ? phoneLift : 0;
-    const double top = -512 - lift;
-    drawCard(canvas, {-257, top, 514, 410 - top},
-             {.title = "Daily Puzzle Solved!", .bandHeight = 78 + lift});
-    canvas.clipped(rectangle({-255, -359, 510, 403}), [&] {
-        drawSunburst(canvas, {0, -108}, 330, gold.faded(0.3), 22);
-        drawCloud(canvas, {-190, 46}, 190, 1, sand);
-        drawCloud(canvas, {190, 46}, 190, 2, sand);
+    
+    const Rect area = completion::cardArea(variant);
+    completion::drawTicket(canvas, area, {}, [&] {
+        canvas.clipped(rectangle(completion::strip(-359, streakBand.top)), [&] {
+            drawSunburst(canvas, {0, -108}, 330, gold.faded(0.3), 22);
+            drawCloud(canvas, {-190, 46}, 190, 1, sand);
+            drawCloud(canvas, {190, 46}, 190, 2, sand);
+        });
+        drawTimeBand(canvas, -394);
+        drawHeader(canvas, completion::strip(area.top, -429));
+        drawStreakBand(canvas);
     });
-    drawTimeBand(canvas, -394);
-    drawStreakBand(canvas);
 }
 
 void drawPraise(Canvas& canvas, const Praise& praise)

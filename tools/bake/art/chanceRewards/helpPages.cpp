@@ -12,7 +12,7 @@ using namespace palette;
 constexpr Size pageSize{536, 923};
 /// The game shows a page right of the centre, by as much as its card is drawn to the left.
 constexpr Point cardShift{-10, 0};
-constexpr Rect card{-257, -454, 514, 907};
+constexpr Rect card{-257, -459, 514, 916};
 constexpr Point cross{205, -407};
 constexpr Rect picture{-257, -361, 514, 236};
 
@@ -78,11 +78,12 @@ void drawTip(Canvas& canvas, const Tip& tip, double top, Color color)
 
 void drawPage(Canvas& canvas, const Page& page)
 {
-    drawCard(canvas, card, {.title = page.title, .bandHeight = 88});
+    drawCard(canvas, card, {.title = page.title, .bandHeight = 93});
     canvas.clipped(rectangle(picture), [&] {
         drawRadiance(canvas, picture.centre(), 280, page.color);
         page.drawPicture(canvas);
     });
+    canvas.stroke(rectangle(inset(card, 1.5), 21), cream, 3);
     drawButton(canvas, Rect::around(cross, {54, 54}),
                {.color = red, .icon = Icon::close, .roundness = 0.5});
 

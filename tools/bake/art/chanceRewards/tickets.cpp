@@ -74,8 +74,8 @@ void drawCityTable(Canvas& canvas)
 
 constexpr Ticket tickets[] = {
     {"Lucky Scratch", "MATCH THREE TO WIN", green, drawScratchScene, drawScratchTable},
-    {"Postcard Pick", "TWO PRIZES, YOUR CHOICE", teal, drawPostcardScene, drawPostcardTable},
-    {"Mystery City", "WHERE WILL YOUR PRIZE LAND?", purple, drawCityScene, drawCityTable},
+    {"Postcard Pick", "CHOOSE YOUR PRIZE", teal, drawPostcardScene, drawPostcardTable},
+    {"Mystery City", "FIND A LUCKY CITY", purple, drawCityScene, drawCityTable},
 };
 
 void drawPoster(Canvas& canvas, const Ticket& ticket)

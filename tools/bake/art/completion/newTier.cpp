@@ -39,8 +39,9 @@ void drawBlueCircle(Canvas& canvas)
 void drawRingOfStars(Canvas& canvas)
 {
     constexpr int stars = 16;
-    for (int i = 0; i < stars; ++i)
-        drawStar(canvas, polar(106, i * 360.0 / stars), i % 2 == 0 ? 14 : 9.5);
+    // Open at the bottom, where a badge has stars of its own.
+    for (int i = -5; i <= 5; ++i)
+        drawStar(canvas, polar(106, i * 360.0 / stars - 90), i % 2 == 0 ? 14 : 9.5);
 }
 
 void addRowButton(Jobs& jobs, const std::string& name, const char* label, Color color, Icon icon)

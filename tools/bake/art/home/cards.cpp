@@ -55,16 +55,16 @@ void drawLabel(Canvas& canvas, const Label& label)
     });
     canvas.outlined(circle({-174, -2}, 30), cream, gold, 3);
     drawEmoji(canvas, label.emblem, {-174, -2}, 44);
-    drawText(canvas, label.title, {-128, -13},
+    drawText(canvas, label.title, {-128, -17},
              {.font = Font::script,
-              .size = 44,
+              .size = 41,
               .color = cream,
               .align = Align::left,
               .maxWidth = 266,
               .outlineColor = darker(label.color, 0.6),
               .drop = 2});
-    drawText(canvas, label.caption, {-126, 26},
-             {.size = 13, .color = lighter(gold, 0.45), .align = Align::left, .tracking = 0.18});
+    drawText(canvas, label.caption, {-126, 22},
+             {.size = 15, .color = lighter(gold, 0.55), .align = Align::left, .tracking = 0.12});
     drawStub(canvas, label);
 }
 

@@ -6,7 +6,7 @@
 #include "bake/kit/motifs.h"
 #include "bake/kit/palette.h"
 #include "bake/kit/panels.h"
-#include "bake/kit/titles.h"
+#include "bake/pictures/wordmark.h"
 
 namespace roamly::bake::home {
 namespace {
@@ -52,12 +52,8 @@ void drawLogo(Canvas& canvas)
     canvas.stroke(path("M-40 -398 C20 -416 100 -392 156 -394"), cream.faded(0.7),
                   Pen{.width = 2.6, .dashes = {0, 8}});
     canvas.fill(planeShape({184, -394}, 42, -14), cream);
-    canvas.placed({.at = {0, -318}, .rotation = -4}, [&] {
-        drawFoundWord(canvas, "ROAMLY", box(0, 38, 404, 82));
-        drawText(canvas, "Quonder", {-8, -42},
-                 {.font = Font::script, .size = 88, .color = cream, .outline = 4, .drop = 4});
-    });
-    drawText(canvas, "THE WORD SEARCH THAT TRAVELS", {0, -207},
+    drawWordmark(canvas, {0, -320});
+    drawText(canvas, "THE WORD SEARCH THAT TRAVELS", {0, -211},
              {.size = 16, .color = white, .tracking = 0.1, .maxWidth = 300});
 }
 

@@ -6,6 +6,7 @@
 #include "bake/kit/lettering.h"
 #include "bake/kit/motifs.h"
 #include "bake/kit/panels.h"
+#include "bake/pictures/wordmark.h"
 
 #include <array>
 
@@ -14,6 +15,7 @@ namespace {
 
 using namespace palette;
 
+constexpr Color highlight = rgb(0xFF7F2A);
 constexpr double cell = 94;
 constexpr Point gridCentre{0, -63};
 
@@ -22,9 +24,15 @@ Point cellCentre(int column, int row)
     return gridCentre + Point{column - 1.0, row - 1.0} * cell;
 }
 
-void drawHeading(Canvas& canvas, std::string_view text, double y = -410)
+void drawHeading(Canvas& canvas, std::string_view text, Point at = {0, -419}, double room = 370)
 {
-    drawText(canvas, text, {0, y}, {.font = Font::script, .size = 58, .maxWidth = 380});
+    drawText(canvas, text, at,
+             {.font = Font::script,
+              .size = 56,
+              .color = cream,
+              .maxWidth = room,
+              .outline = 3,
+              .drop = 3});
 }
 
 void drawLines(Canvas& canvas, std::string_view text, double y)
@@ -34,7 +42,7 @@ void drawLines(Canvas& canvas, std::string_view text, double y)
 
 void drawTask(Canvas& canvas, std::string_view text)
 {
-    drawText(canvas, text, {0, -250}, {.size = 32, .color = berry, .maxWidth = 380});
+    drawText(canvas, text, {0, -246}, {.size = 32, .color = berry, .maxWidth = 380});
 }
 
 void drawGridGround(Canvas& canvas)
@@ -55,7 +63,7 @@ void drawLetters(Canvas& canvas, std::string_view nine)
 void drawSwipe(Canvas& canvas, std::string_view letters, Point from, Point to, Point hand)
 {
     drawGridGround(canvas);
-    drawSelection(canvas, from, to, 0.45);
+    drawSelection(canvas, from, to, 0.7);
     drawLetters(canvas, letters);
     drawHand(canvas, hand, 0.8, -30);
 }
@@ -67,12 +75,12 @@ void drawSkyPoster(Canvas& canvas, const Rect& area, Color high, Color low)
         canvas.fill(vertical(area, high, low));
         const Point sun{area.centre().x, area.bottom()};
         drawSunburst(canvas, sun, area.width * 0.8, white.faded(0.35));
-        canvas.fill(circle(sun, 74), lighter(gold, 0.25));
+        canvas.fill(circle(sun, area.height * 0.3), lighter(gold, 0.25));
         drawCloud(canvas, {area.left + 70, area.bottom() + 4}, 230, 1);
         drawCloud(canvas, {area.right() - 60, area.bottom() + 4}, 210, 2);
         drawCloud(canvas, {area.left + 70, area.top + 62}, 90, 3, white.faded(0.7));
-        canvas.placed({.at = area.centre() + Point{0, -14}, .rotation = -9},
-                      [&] { drawAirliner(canvas, {}, area.width * 0.72); });
+        canvas.placed({.at = area.centre() + Point{0, -6}, .rotation = -9},
+                      [&] { drawAirliner(canvas, {}, area.height * 1.5); });
     });
     canvas.stroke(frame, navy, 3);
 }
@@ -109,27 +117,26 @@ void drawHand(Canvas& canvas, Point tip, double scale, double rotation)
 void drawSelection(Canvas& canvas, Point from, Point to, double opacity)
 {
     canvas.layer(0.55 * opacity, [&] {
-        canvas.stroke(line(from, to), red, 82);
-        canvas.stroke(line(from, to), lighter(red, 0.4), 73);
+        canvas.stroke(line(from, to), highlight, 82);
+        canvas.stroke(line(from, to), lighter(highlight, 0.35), 73);
     });
 }
 
 void drawWelcome(Canvas& canvas)
 {
-    drawText(canvas, "Welcome aboard", {0, -428}, {.font = Font::script, .size = 50, .color = red});
-    drawText(canvas, "QUONDER ROAMLY", {0, -366},
-             {.font = Font::displayHeavy, .size = 52, .maxWidth = 440});
-    drawSkyPoster(canvas, box(0, -188, 440, 256), blue, lighter(sky, 0.55));
+    drawHeading(canvas, "Welcome aboard!");
+    drawWordmark(canvas, {0, -270}, 0.86);
+    drawSkyPoster(canvas, box(0, -102, 440, 156), blue, lighter(sky, 0.55));
     drawText(canvas,
              "I'm Captain Brannic. We're off around\nthe world, one word search at a time.\n"
              "Here is a very short safety briefing.",
-             {0, 20}, {.font = Font::bodyMedium, .size = 27, .maxWidth = 450});
+             {0, 40}, {.font = Font::bodyMedium, .size = 25, .maxWidth = 430});
 }
 
 void drawAcrossSwipe(Canvas& canvas)
 {
     drawHeading(canvas, "Swipe a word");
-    drawLines(canvas, "Touch its first letter, slide\nto its last, and let go.", -326);
+    drawLines(canvas, "Touch its first letter, slide\nto its last, and let go.", -316);
     drawTask(canvas, "Try it: swipe FLY");
     drawSwipe(canvas, "QNEFLYTAR", cellCentre(0, 1), cellCentre(2, 1), {124, -40});
 }
@@ -137,7 +144,7 @@ void drawAcrossSwipe(Canvas& canvas)
 void drawDiagonalSwipe(Canvas& canvas)
 {
     drawHeading(canvas, "Any direction");
-    drawLines(canvas, "Words run up, down, backwards\nand from corner to corner.", -326);
+    drawLines(canvas, "Words run up, down, backwards\nand from corner to corner.", -316);
     drawTask(canvas, "Try it: swipe JET");
     drawSwipe(canvas, "JOMREKUBT", cellCentre(0, 0), cellCentre(2, 2), {134, 8});
 }
@@ -145,8 +152,8 @@ void drawDiagonalSwipe(Canvas& canvas)
 /// The hint button and the found word are laid over this by the game.
 void drawHints(Canvas& canvas)
 {
-    drawText(canvas, "Stuck?", {108, -388}, {.font = Font::script, .size = 52, .maxWidth = 146});
-    drawText(canvas, "Each hint shows one letter.", {24, -332},
+    drawHeading(canvas, "Stuck?", {106, -392}, 138);
+    drawText(canvas, "Each hint shows one letter.", {0, -326},
              {.font = Font::bodyMedium, .size = 25, .maxWidth = 310});
     drawText(canvas, "Find a pet:", {-56, -275}, {.size = 30, .color = berry, .maxWidth = 146});
     for (const double x : {43.0, 78.0, 113.0})
@@ -158,22 +165,23 @@ void drawHints(Canvas& canvas)
 void drawRewards(Canvas& canvas)
 {
     drawHeading(canvas, "See the world");
-    double y = -282;
+    double y = -276;
     for (const Reward& reward : rewards) {
-        const Rect picture = drawPostageStamp(canvas, box(-146, y, 112, 124), lighter(reward.color, 0.5));
+        const Rect picture =
+            drawPostageStamp(canvas, box(-146, y, 112, 124), lighter(reward.color, 0.5));
         drawEmoji(canvas, reward.emoji, picture.centre(), 66);
         drawText(canvas, reward.title, {-72, y - 34},
                  {.size = 36, .color = darker(reward.color, 0.15), .align = Align::left});
         drawParagraph(canvas, reward.text, {-72, y - 6, 276, 66},
                       {.font = Font::body, .size = 25, .align = Align::left});
-        y += 142;
+        y += 140;
     }
 }
 
 void drawFarewell(Canvas& canvas)
 {
     drawHeading(canvas, "Ready for takeoff");
-    drawSkyPoster(canvas, box(0, -250, 440, 200), orange, lighter(gold, 0.3));
+    drawSkyPoster(canvas, box(0, -244, 440, 188), orange, lighter(gold, 0.3));
     drawVelsa(canvas, {-156, 82}, 215, Pose::wave);
     const auto drawNote = [&](std::string_view text, double y) {
         drawParagraph(canvas, text, {-70, y, 296, 96},

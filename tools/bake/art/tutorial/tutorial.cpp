@@ -30,8 +30,14 @@ constexpr Cutting pages[] = {
 constexpr Point letterD{-94, 31};
 constexpr Cutting selections[] = {
     {box(-96, 32, 101, 101), [](Canvas& canvas) { drawSelection(canvas, letterD, letterD); }},
-    {box(-46, -18, 200, 200), [](Canvas& canvas) { drawSelection(canvas, letterD, {0, -63}); }},
-    {box(4, -68, 300, 300), [](Canvas& canvas) { drawSelection(canvas, letterD, {94, -157}); }},
+    {box(-46, -18, 200, 200),
+     [](Canvas& canvas) {
+         drawSelection(canvas, letterD, {0, -63});
+     }},
+    {box(4, -68, 300, 300),
+     [](Canvas& canvas) {
+         drawSelection(canvas, letterD, {94, -157});
+     }},
 };
 
 void addCutting(Jobs& jobs, const std::string& name, const Cutting& cutting)
@@ -41,9 +47,23 @@ void addCutting(Jobs& jobs, const std::string& name, const Cutting& cutting)
     });
 }
 
+/// Every page letters its heading on the sky, and has its buttons on the stub.
 void drawPageCard(Canvas& canvas)
 {
-    drawCard(canvas, {-252, -492, 510, 692}, {.airmail = true});
+    constexpr Rect card{-252, -492, 510, 692};
+    constexpr Rect heaven{card.left, card.top, card.width, 134};
+    constexpr double stubTop = 104;
+    drawCard(canvas, card, {.airmail = true});
+    canvas.clipped(rectangle(inset(card, 12), 10), [&] {
+        canvas.clipped(rectangle(heaven), [&] {
+            canvas.fill(vertical(heaven, darker(blue, 0.4), sky));
+            drawSunburst(canvas, {0, heaven.bottom() + 20}, 360, white.faded(0.22), 22);
+            drawCloud(canvas, {-226, heaven.bottom() + 4}, 120, 1, cream);
+            drawCloud(canvas, {236, heaven.bottom() + 4}, 100, 2, cream);
+        });
+        canvas.fill(rectangle({card.left, stubTop, card.width, card.bottom() - stubTop}), sand);
+        drawPerforation(canvas, {card.left, stubTop}, {card.right(), stubTop});
+    });
 }
 
 /// Three tickets, of which only the tops and the stubs stand clear of the cards and the envelope.
@@ -87,10 +107,12 @@ void bakeTutorial(Jobs& jobs)
     addImage(jobs, "gfx/tutorial/ticketStack.png", {493, 1409}, drawTicketStack);
     addImage(jobs, "gfx/tutorial/tutorialDog.png", {104, 34}, drawFoundWord);
     addImage(jobs, "gfx/tutorial/tapTheHintButton.png", {247, 61}, drawHintPrompt);
-    addImage(jobs, "gfx/tutorial/pointerHand.png", {113, 112},
-             [](Canvas& canvas) { drawHand(canvas, {30, -48}, 0.82, 42); });
-    addImage(jobs, "gfx/tutorial/brannicCutout2.png", {197, 423},
-             [](Canvas& canvas) { drawBrannic(canvas, {0, 195}, 395, Pose::stand); });
+    addImage(jobs, "gfx/tutorial/pointerHand.png", {113, 112}, [](Canvas& canvas) {
+        drawHand(canvas, {30, -48}, 0.82, 42);
+    });
+    addImage(jobs, "gfx/tutorial/brannicCutout2.png", {197, 423}, [](Canvas& canvas) {
+        drawBrannic(canvas, {0, 195}, 395, Pose::stand);
+    });
     addButton(jobs, "gfx/btn/skipTutorialButton.png", {74, 37}, {.label = "Skip", .color = slate});
 }
 
