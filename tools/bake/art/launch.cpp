@@ -3,7 +3,7 @@
 #include "bake/kit/lettering.h"
 #include "bake/kit/motifs.h"
 #include "bake/kit/panels.h"
-#include "bake/pictures/wordmark.h"
+#include "bake/kit/titles.h"
 
 namespace roamly::bake {
 namespace {

@@ -1,11 +1,11 @@
 // The two privacy panels, and the policy that they show.
 #include "bake/kit/buttons.h"
 #include "bake/kit/figures.h"
-#include "bake/kit/heading.h"
 #include "bake/kit/image.h"
 #include "bake/kit/lettering.h"
 #include "bake/kit/motifs.h"
 #include "bake/kit/panels.h"
+#include "bake/kit/titles.h"
 
 namespace roamly::bake {
 namespace {

@@ -56,12 +56,21 @@ void drawFoundWord(Canvas& canvas, std::string_view word, const Rect& highlight)
                     height * 0.05);
     canvas.fill(capsule(gleam).moved({0, -height * 0.27}), white.faded(0.22));
 
-    const double pitch = gleam.width / static_cast<double>(word.size());
-    Point at{gleam.left + pitch / 2, highlight.centre().y};
-    for (const char letter : word) {
-        drawText(canvas, {&letter, 1}, at, {.font = Font::displayHeavy, .size = height * 0.86});
-        at.x += pitch;
-    }
+    drawText(canvas, word, highlight.centre(),
+             {.font = Font::displayHeavy,
+              .size = height * 0.88,
+              .tracking = 0.16,
+              .maxWidth = gleam.width * 0.95});
+}
+
+void drawWordmark(Canvas& canvas, Point centre, double scale)
+{
+    canvas.placed({.at = centre, .scale = scale, .rotation = -4}, [&] {
+        drawFoundWord(canvas, "ROAMLY", box(0, 38, 404, 82));
+        drawText(
+            canvas, "Quonder", {-8, -42},
+            {.font = Font::script, .size = 88, .color = palette::cream, .outline = 4, .drop = 4});
+    });
 }
 
 } // namespace roamly::bake

@@ -31,7 +31,9 @@ struct ScriptTitle {
 /// Large hand-lettered words, for a celebration or a wordmark.
 void drawScriptTitle(Canvas& canvas, std::string_view words, Point at, const ScriptTitle& style);
 
-/// A word spaced as on a board, in the golden capsule that fills `highlight`.
+/// A word in the golden capsule that fills `highlight`.
 void drawFoundWord(Canvas& canvas, std::string_view word, const Rect& highlight);
+/// The game's name, about 420 by 180 at full scale.
+void drawWordmark(Canvas& canvas, Point centre, double scale = 1);
 
 } // namespace roamly::bake

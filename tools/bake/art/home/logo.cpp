@@ -6,7 +6,7 @@
 #include "bake/kit/motifs.h"
 #include "bake/kit/palette.h"
 #include "bake/kit/panels.h"
-#include "bake/pictures/wordmark.h"
+#include "bake/kit/titles.h"
 
 namespace roamly::bake::home {
 namespace {
