@@ -42,7 +42,6 @@ TEST(PostcardAlbum, ShowsTheCitiesVisitedAndTheWayToTheNext)
     openPanel(player, "Post Cards", [&](GameData& gameData) {
         player.flyTo(gameData, player.game().journey.lastPuzzleOfRoute(7) + 3);
     });
-    player.snap("postcards");
     EXPECT_TRUE(player.sees(postcardOf(player, 7)));
     EXPECT_FALSE(player.sees(postcardOf(player, 8)));
 
@@ -68,7 +67,6 @@ TEST(PostcardAlbum, ATapZoomsAPostcardWhichCanBeSharedAndADragOnlyScrolls)
 
     player.tap(postcard);
     player.wait(1300ms);
-    player.snap("postcardZoom");
     player.tap(postcard);
     player.wait(600ms);
     EXPECT_EQ(player.count(postcard), 2);
@@ -98,7 +96,6 @@ TEST(PostcardAlbum, ScrollsToTheLastCityOfAFinishedJourney)
         player.drag({0, 400}, {0, -100});
         player.wait(2s);
     }
-    player.snap("postcardsEnd");
     EXPECT_TRUE(player.sees(last));
 }
 
@@ -119,7 +116,6 @@ TEST(CoinAlbum, ListsKnownCoinsInTheOrderOfTheAlbum)
                                              {"Atlantis", 9},
                                              {state::withoutWhiteSpace(first.name), 1191}}};
     });
-    player.snap("coins");
     EXPECT_THAT(lastTexts(player, 8), ElementsAre(first.name, first.currency, "1191", spaced.name,
                                                   spaced.currency, "34", "1,234", "1247"));
 }
@@ -133,7 +129,6 @@ TEST(CoinAlbum, ALongListHasAScrollBar)
     });
     player.drag({0, 400}, {0, -100});
     player.wait(500ms);
-    player.snap("coinsScrolling");
     EXPECT_EQ(player.count("scrollBar.png"), 3);
 }
 
@@ -141,7 +136,6 @@ TEST(CoinAlbum, WithoutCoinsItPointsToTheDailyPuzzleAndExplainsItself)
 {
     Player player;
     openPanel(player, "Coin Collection");
-    player.snap("coinsEmpty");
     EXPECT_TRUE(player.sees("Looks like you need to play the\nDaily Puzzle\nto earn coins!"));
 
     player.tap("questionMarkButton2.png");
@@ -178,7 +172,6 @@ TEST(Statistics, AnyDeficitPaysOneHintEvenFromTwoPanels)
         gameData.settings.milesEarned = player.game().journey.tiers().back().milage;
         gameData.settings.milesToNextHint = -9000;
     });
-    player.snap("statistics");
     EXPECT_THAT(lastTexts(player, 2), ElementsAre("Top Tier Reached", "0"));
     EXPECT_THAT(lastTexts(player, 5), Contains("6"));
     const int before = player.game().hints.get();

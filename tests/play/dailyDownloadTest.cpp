@@ -72,14 +72,12 @@ TEST_F(DailyDownload, ADailyAndAPhotoFunPackAreFetchedAndPlayed)
     server.answer(funPackPath, {puzzleOfType(13)});
     server.answer(photoPath, {photo});
     openDailyPanel();
-    player.snap("daily panel");
 
     player.tap("Fun Pack");
     ASSERT_TRUE(player.waitFor("closeButton2.png"));
     tapAndWait(player, "closeButton2.png");
     EXPECT_EQ(player.game().variables.puzzle(), (PuzzleId{PuzzleKind::sponsored, today}));
     EXPECT_TRUE(player.sees("270315b.jpg"));
-    player.snap("downloaded fun pack");
     player.wait(5s);
     while (player.sees("okButton2.png"))
         tapAndWait(player, "okButton2.png");
@@ -144,7 +142,6 @@ TEST_F(DailyDownload, TheGameRunsOnWhileATransferStallsAndThenGivesUp)
     tapAndWait(player, "Daily Puzzle");
     EXPECT_TRUE(player.game().platform.downloads.isBusy());
     EXPECT_EQ(player.scene(), SceneName::startScene);
-    player.snap("still downloading");
     tapAndWait(player, "okButton2.png");
 
     ASSERT_TRUE(player.driver().awaitNetwork());

@@ -52,7 +52,6 @@ TEST_F(DailyMilesReward, TheReelsStopOnTheMilesThatWereSavedAtTheStart)
 {
     for (player.options.seed = 1; player.options.seed <= 4; ++player.options.seed) {
         arrive();
-        player.snap("dailyMilesWaiting");
         EXPECT_EQ(reels(), "0000");
 
         player.tap("Start!");
@@ -62,7 +61,6 @@ TEST_F(DailyMilesReward, TheReelsStopOnTheMilesThatWereSavedAtTheStart)
         EXPECT_EQ(player.backup().milesEarned, 1000);
 
         player.wait(3950ms);
-        player.snap("dailyMilesSpinning");
         EXPECT_FALSE(player.sees("Claim Reward"));
         player.wait(1600ms);
         EXPECT_EQ(std::stoi(reels()), won);
@@ -70,7 +68,6 @@ TEST_F(DailyMilesReward, TheReelsStopOnTheMilesThatWereSavedAtTheStart)
 
         player.tap("Claim Reward");
         player.wait(400ms);
-        player.snap("dailyMilesClaimed");
         EXPECT_TRUE(player.sees(std::to_string(won)));
         player.wait(3s);
         EXPECT_EQ(reels(), "");

@@ -1,7 +1,5 @@
 #include "play/support/tickets.h"
 
-#include <fmt/core.h>
-
 #include <cmath>
 
 namespace roamly::play {
@@ -123,7 +121,6 @@ TEST_F(DailyPanel, TheShowKeepsItsTimetable)
     player.takeEvents("sound");
     for (const auto& moment : moments) {
         player.wait(moment.by - std::exchange(now, moment.by));
-        player.snap(fmt::format("daily{:05}", now.count()));
         EXPECT_TRUE(player.sees(moment.shows)) << moment.shows;
         std::vector<std::string> files;
         for (const std::string& sound : moment.sounds)
@@ -175,9 +172,7 @@ TEST_F(DailyPanel, ItsButtonsHelpShareAndLeaveThroughOneAd)
     player.launchReturning();
     solveDaily();
     player.wait(2500ms);
-    player.snap("dailyTabletMiles");
     awaitButtons();
-    player.snap("dailyTabletDone");
 
     for (const auto& [button, page] : {std::pair{"questionMarkButton.png", "instantRewardHelp"},
                                        std::pair{"questionMarkButton2.png", "coinHelp"}}) {
@@ -185,7 +180,6 @@ TEST_F(DailyPanel, ItsButtonsHelpShareAndLeaveThroughOneAd)
         player.tap(button);
         player.tap(button);
         player.wait(1s);
-        player.snap(page);
         EXPECT_EQ(player.count(art), 1);
         player.tapAt({205, -450});
         player.wait(1s);

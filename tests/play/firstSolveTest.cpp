@@ -74,9 +74,7 @@ TEST_F(FirstSolve, ARouteIsFlownToItsArrivalAndIntoTheNext)
     const int legMiles = route.travelDistance / route.puzzlesInPack;
     EXPECT_THAT(player.texts(), Contains(StartsWith("You finished puzzle 1 in 0:0")));
     player.wait(1900ms);
-    player.snap("leg-burst");
     player.wait(2200ms);
-    player.snap("leg-flown");
     EXPECT_TRUE(player.sees(state::addCommas(legMiles)));
     EXPECT_TRUE(player.sees(state::addCommas(route.travelDistance - 10 - legMiles) + " Miles"));
     EXPECT_TRUE(player.sees("left to " + route.endCity));
@@ -87,15 +85,12 @@ TEST_F(FirstSolve, ARouteIsFlownToItsArrivalAndIntoTheNext)
         player.finish();
     }
     player.wait(3200ms);
-    player.snap("arrival");
     EXPECT_TRUE(player.sees("You've arrived!"));
     player.wait(4s);
-    player.snap("arrival-postcard");
     EXPECT_TRUE(player.sees("New Destination!"));
     EXPECT_TRUE(player.sees(journey().route(2).endCity));
 
     player.wait(20s);
-    player.snap("arrival-buttons");
     player.doubleTap("destinationOnwardButton.png");
     ASSERT_TRUE(player.reachesPuzzle(route.puzzlesInPack + 1));
 
@@ -118,7 +113,6 @@ TEST_F(FirstSolve, TheArrivalPostcardIsShared)
     player.wait(9s);
     player.doubleTap("destinationShareButton.png");
     player.wait(1s);
-    player.snap("share-postcard");
     EXPECT_EQ(player.count("Share"), 1);
 
     player.doubleTap("Share");
@@ -149,7 +143,6 @@ TEST_F(FirstSolve, ARatingIsLoggedOnceAndLeadsOn)
     player.tapAt(fifthStar);
     player.tapAt({0, fifthStar.y});
     player.wait(20s);
-    player.snap("rate-it");
 
     player.takeEvents("analytics");
     player.doubleTap("rateItButton.png");
@@ -192,15 +185,12 @@ TEST_F(FirstSolve, ANewTierIsCelebratedBeforeItsOneInterstitial)
 
     ASSERT_TRUE(player.waitFor("blueCircle.png"));
     player.wait(450ms);
-    player.snap("new-tier-burst");
     player.wait(1s);
-    player.snap("new-tier");
     EXPECT_EQ(player.record().settings.frequentFlyerTier, 3);
     EXPECT_TRUE(player.record().settings.newFFPuzzles);
 
     player.tap("statusShareButton.png");
     player.wait(1s);
-    player.snap("share-tier");
     player.tap("Done");
     player.wait(300ms);
     EXPECT_THAT(player.takeEvents("share"), IsEmpty());
@@ -223,10 +213,8 @@ TEST_F(FirstSolve, TheLastPuzzleEndsTheJourney)
     player.wait(1s);
     player.doubleTap("destinationOnwardButton.png");
     player.wait(700ms);
-    player.snap("journey-end-burst");
     EXPECT_FALSE(player.sees("Puzzle Packs"));
     player.wait(2s);
-    player.snap("journey-end");
     EXPECT_EQ(player.count("finalPanel.png"), 1);
     EXPECT_EQ(player.record().settings.citiesVisited, journey().routeCount());
 

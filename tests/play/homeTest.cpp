@@ -30,13 +30,11 @@ TEST(Home, EveryPanelOpensFromItsButtonAndClosesAgain)
         SCOPED_TRACE(button);
         pressOnCard(player, card, button);
         EXPECT_TRUE(player.sees(sign));
-        player.snap(std::string("home ") + button);
 
         tapAndWait(player, "closeButton.png");
         EXPECT_FALSE(player.sees(sign));
         tapAndWait(player, "playPanelLabel.png");
     }
-    player.snap("home");
     player.tap("Resume Flight");
     EXPECT_EQ(player.scene(), SceneName::gameScene);
 }
@@ -68,7 +66,6 @@ TEST(Home, BadgesPointAtWhatIsNew)
     player.launchReturning([](GameData& gameData) { gameData.settings.newFFPuzzles = true; });
     player.wait(1500ms);
     tapAndWait(player, morePuzzlesCard);
-    player.snap("home badges");
     EXPECT_TRUE(player.sees("morePuzzlesHereBadge.png"));
 
     tapAndWait(player, "Puzzle Packs");
@@ -127,7 +124,6 @@ TEST(Home, TheDailyPanelCountsWaitingPuzzlesAndOpensTheDailyOnce)
     tapAndWait(player, "Daily Puzzles");
     tapAndWait(player, "Daily Puzzle");
     EXPECT_TRUE(player.sees("dailyCompleted.png"));
-    player.snap("daily completed");
 
     player.game().stage().systemEvent(platform::SystemEvent::suspend);
     player.wait(2s);
@@ -142,7 +138,6 @@ TEST(Home, ConsentThatIsStillDueIsAskedForOnce)
     player.launchReturning();
     player.wait(1500ms);
     EXPECT_TRUE(player.sees("privacyPanelBlank.png"));
-    player.snap("home consent");
 
     tapAndWait(player, "closeButton.png");
     EXPECT_FALSE(player.sees("privacyPanelBlank.png"));
@@ -158,13 +153,11 @@ TEST(Launch, ShowsASouvenirFetchesTodaysPuzzlesAndMovesOn)
     player.options.build.serverHost = server.host();
     player.options.caFile = server.caFile();
     player.launchReturning();
-    player.snap("launch logo");
 
     player.wait(5s);
     ASSERT_TRUE(player.driver().awaitNetwork());
     EXPECT_THAT(server.requests(), Contains("/dailypuzzles/270315.json"));
     EXPECT_TRUE(player.sees("postCardLondon.jpg"));
-    player.snap("launch");
 
     for (int tap = 0; tap < 9; ++tap)
         player.tap("loadingPanelGraphics.png");

@@ -36,11 +36,9 @@ TEST(HouseAd, HoldsTheScreenForFiveSecondsAndThenLeadsIntoTheFunPack)
         player.tapAt(adCorner);
         player.tap("Daily Puzzle");
     }
-    player.snap("house ad counting");
     player.wait(1400ms);
     EXPECT_FALSE(player.sees("1"));
     EXPECT_EQ(player.scene(), SceneName::startScene);
-    player.snap("house ad");
 
     player.tapAt(adCorner);
     EXPECT_EQ(player.scene(), SceneName::gameScene);
@@ -83,7 +81,6 @@ TEST(Store, GivesOneHintAnHourHoweverOftenOkIsTapped)
     Player player;
     player.launchReturning();
     pressOnCard(player, storeCard, "Store");
-    player.snap("store");
     player.tap("storeFreeHint.png");
     watchHouseAd(player);
     EXPECT_TRUE(player.sees("60:00"));
@@ -91,7 +88,6 @@ TEST(Store, GivesOneHintAnHourHoweverOftenOkIsTapped)
 
     player.tap("closeButton.png");
     player.wait(1100ms);
-    player.snap("store claim");
     EXPECT_EQ(player.game().hints.get(), 20);
     for (int tap = 0; tap < 3; ++tap) {
         player.tap("okButton2.png");
@@ -103,7 +99,6 @@ TEST(Store, GivesOneHintAnHourHoweverOftenOkIsTapped)
     pressOnCard(player, storeCard, "Store");
     player.tap("storeFreeHint.png");
     player.wait(6s);
-    player.snap("store waiting");
     EXPECT_TRUE(player.sees("21"));
     EXPECT_THAT(player.texts(), Contains(testing::StartsWith("59:4")));
     EXPECT_FALSE(player.sees("closeButton2.png"));
@@ -129,7 +124,6 @@ TEST(Store, AHintEarnedMidPuzzleArrivesWithThePlayersReturnAndItsWaitIsKept)
     const auto nextVideo = player.record().settings.nextVideo;
     player.wait(1s);
     tapAndWait(player, "okButton2.png");
-    player.snap("store over the puzzle");
     tapAndWait(player, "closeButton.png");
     EXPECT_THAT(player.texts(), Not(Contains(EndsWith("(1)"))));
 
@@ -145,7 +139,6 @@ TEST(NewVersion, IsPresentedOnceAndATapAnywhereDismissesIt)
     Player player;
     player.launchReturning([](GameData& saved) { saved.currentVersion = 1100; });
     player.wait(2s);
-    player.snap("new version");
     EXPECT_TRUE(player.sees("versionAlert1193.png"));
 
     tapAndWait(player, "Resume Flight");

@@ -96,14 +96,10 @@ TEST_F(Magazine, ScrollsToItsLastPackAndMarksSolvedActivitiesOnEveryScreenShape)
             gameData.inflightPuzzle[170].bestTime = state::PuzzleProgress::solvedWithoutTime;
         });
         openMagazine();
-        snap(fmt::format("magazine{}", screen.height));
         scrollToEnd();
         EXPECT_EQ(scene(), SceneName::startScene) << "a drag opens nothing";
         choose(game().journey.packs().back().destination);
-        snap(fmt::format("magazinePack{}", screen.height));
         EXPECT_EQ(count("greenCheck.png"), 1);
-        scrollToEnd();
-        snap(fmt::format("magazinePackEnd{}", screen.height));
     }
 }
 

@@ -1,7 +1,5 @@
 #include "play/support/home.h"
 
-#include <fmt/core.h>
-
 namespace roamly::play {
 namespace {
 
@@ -76,7 +74,6 @@ TEST_F(Menus, ALockedRowShowsItsNoticeForAWhileAndOpensNothing)
         enter(menu);
         EXPECT_FALSE(sees(notice));
         choose(row);
-        snap(fmt::format("{}Locked", nameOf(menu)));
         EXPECT_EQ(yOf(notice), -440);
         wait(2600ms);
         EXPECT_FALSE(sees(notice));
@@ -117,7 +114,6 @@ TEST_F(Menus, ThePlayersPlaceComesToTheTopEvenAtTheEndOfTheList)
     enter(SceneName::tierMenu);
     const std::string& lastTier = tierName(game().journey.tierCount());
     EXPECT_LT(yOf(lastTier), -250);
-    snap("tierMenuEnd");
 
     drag({0, 0}, {0, 10});
     wait(2s);
@@ -174,7 +170,6 @@ TEST_F(Menus, TheScrollButtonRunsToEitherEndAndOutlivesAnInterruption)
     choose("scrollButton.png");
     EXPECT_TRUE(sees(city(2)));
     choose("scrollButton.png");
-    snap("cityMenuEnd");
     EXPECT_LT(yOf(city(game().journey.routeCount())), 380) << "clear of the status bar";
 }
 
@@ -226,7 +221,6 @@ TEST_F(Menus, OpenAtThePlayersPlaceOnEveryScreenShape)
         };
         for (const auto& [menu, row] : places) {
             enter(menu);
-            snap(fmt::format("{}{}", nameOf(menu), options.screen->height));
             EXPECT_LT(yOf(row), 380) << row;
         }
     }

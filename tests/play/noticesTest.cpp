@@ -41,7 +41,6 @@ TEST(Notices, TheHelpButtonExplainsTheOpenPuzzle)
     openRegular(player, 1);
     player.tap("helpButton.png");
     player.wait(1100ms);
-    player.snap("help");
     EXPECT_TRUE(player.sees(
         fmt::format("helpPanel{}.png", rewards::helpPageOf(player.puzzle().logicNumber))));
 }
@@ -61,7 +60,6 @@ TEST(Notices, TipsAndBannersGreetTheirPuzzlesAndLeavePlayToGoOn)
         SCOPED_TRACE(art);
         Player player;
         openRegular(player, puzzle);
-        player.snap(art);
         ASSERT_TRUE(player.sees(art + ".png"));
 
         player.tap(button);
@@ -92,7 +90,6 @@ TEST(Notices, AReviewIsRewardedOnceWhereTheStoreAllowsIt)
         Player player;
         player.options.build.store = store;
         openRegular(player, 51);
-        player.snap("rateTheApp");
         const int before = player.game().hints.get();
 
         player.tap("Review the App");
@@ -138,7 +135,6 @@ TEST(Notices, AMissingPuzzleIsApologisedForOnTheHomeScreen)
     player.driver().open({PuzzleKind::daily, 990101});
     ASSERT_TRUE(player.waitFor("mechanicalDifficultiesPanel.png"));
     player.wait(2s);
-    player.snap("mechanicalDifficulties");
     player.tap("okButton2.png");
     player.wait(700ms);
     EXPECT_FALSE(player.sees("mechanicalDifficultiesPanel.png"));

@@ -23,7 +23,6 @@ TEST_F(Endings, AReplayEarnsNothingAndLeadsOnThroughAnInterstitial)
     player.launchAt(9);
     player.finish({PuzzleKind::regular, 2});
     player.wait(1s);
-    player.snap("replay");
     closeHouseAd();
     ASSERT_TRUE(player.reachesPuzzle(3));
 
@@ -46,7 +45,6 @@ TEST_F(Endings, AFunPackPaysItsMilesOnce)
     player.launchAt(9, [](GameData& gameData) { gameData.settings.milesToNextHint = 300; });
     finishFunPack();
     player.wait(2200ms);
-    player.snap("fun-pack");
     EXPECT_TRUE(player.sees("fiveHundredMiles.png"));
     ASSERT_TRUE(player.reaches(SceneName::startScene));
 
@@ -86,7 +84,6 @@ TEST_F(Endings, EveryThirdBonusPuzzleLeadsBackThroughAnInterstitial)
 
     player.finish({PuzzleKind::bonus, 3});
     player.wait(2s);
-    player.snap("bonus");
     EXPECT_TRUE(player.sees("10:00")) << "the best before this solve";
     EXPECT_LT(player.record().bonusPuzzle[2].bestTime, 600);
     closeHouseAd();
@@ -98,7 +95,6 @@ TEST_F(Endings, AnInflightPuzzleLeadsBackToItsPack)
     player.launchAt(9, [](GameData& gameData) { gameData.inflightPuzzle[11].bestTime = 125; });
     player.finish({PuzzleKind::inflight, 12});
     player.wait(2s);
-    player.snap("inflight");
     EXPECT_TRUE(player.sees("2:05"));
     ASSERT_TRUE(player.reaches(SceneName::inflightPuzzleMenu));
     EXPECT_EQ(player.game().variables.puzzlePackLocationNumber,

@@ -178,7 +178,6 @@ TEST_F(PuzzleScreen, ABannerHoldsTheClockUntilItIsAcknowledged)
 {
     player.driver().open({PuzzleKind::regular, 20});
     player.wait(5s);
-    player.snap("planeBanner");
     EXPECT_THAT(player.texts(), Contains("0:00"));
 
     player.tap("okButton2.png");

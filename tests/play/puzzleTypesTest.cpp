@@ -138,7 +138,6 @@ TEST_P(EveryType, IsPlayedToItsEndAndNoSooner)
     player.wait(6s);
     EXPECT_THAT(progress().savedAnswers, testing::UnorderedElementsAre("STOP", "POTS", "CAT"));
     EXPECT_FALSE(isSolved());
-    player.snap(fmt::format("type{}", GetParam()));
 
     player.solve();
     EXPECT_TRUE(getsSolved());
@@ -273,7 +272,6 @@ TEST_F(PuzzleTypes, ThePhotoIsThePuzzlesOwnAndZoomsWhileItIsHeld)
 
     files.write(photoOf(PuzzleKind::daily), picture);
     open(13);
-    player.snap("photoIntro");
     player.dragWord("PLANE");
     EXPECT_THAT(progress().savedAnswers, testing::IsEmpty()) << "the introduction covers the board";
 
@@ -303,7 +301,6 @@ TEST_F(PuzzleTypes, ADictionaryPuzzleEndsWithOtherWordsWhenItsSamplesAreOfNoUse)
 TEST_F(PuzzleTypes, TheUpdateNoticeLeadsHomeWhereverItIsTapped)
 {
     open({state::updateNoticeType, {}});
-    player.snap("type21");
     player.driver().touch(TouchPhase::began, {0, 200});
     player.driver().touch(TouchPhase::cancelled, {0, 200});
     player.wait(3s);

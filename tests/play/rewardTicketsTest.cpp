@@ -1,7 +1,5 @@
 #include "play/support/tickets.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -103,8 +101,6 @@ TEST_F(RewardTickets, TheSplashPlaysItsShowAndCannotBeTappedAway)
     for (int step = 1; step <= 70; ++step) {
         player.wait(50ms);
         player.tapAt({0, -560});
-        if (step % 12 == 0)
-            player.snap(fmt::format("midFlight{}", step / 12));
     }
     EXPECT_THAT(player.takeEventNames("sound"),
                 ElementsAre("audio/bumBumSound.wav", "audio/fairyChimes.wav"));
@@ -117,7 +113,6 @@ TEST_F(RewardTickets, ScratchingEndsAtTheThirdPrizeCell)
     player.game().variables.useFlurryGlobal = true;
     awaitTicket();
     EXPECT_THAT(player.takeEventNames("analytics"), testing::Contains("Reward Ticket Claimed"));
-    player.snap("scratchCovered");
     const std::vector<int> field = prizeSymbols(player);
     ASSERT_EQ(field.size(), 9U);
     const auto isPrize = [&](int code) { return std::ranges::count(field, code) == 4; };
@@ -131,7 +126,6 @@ TEST_F(RewardTickets, ScratchingEndsAtTheThirdPrizeCell)
         }
     }
     player.wait(200ms);
-    player.snap("scratchDone");
     EXPECT_EQ(player.count("scratcherRewardPaint.png"), 1);
     const auto sounds = player.takeEventNames("sound");
     ASSERT_EQ(sounds.size(), 8U);
@@ -139,7 +133,6 @@ TEST_F(RewardTickets, ScratchingEndsAtTheThirdPrizeCell)
     EXPECT_EQ(sounds.back(), "audio/uplinks10.wav");
 
     player.wait(1500ms);
-    player.snap("scratchRevealed");
     claimAndResume();
 }
 
@@ -172,10 +165,8 @@ TEST_F(RewardTickets, PostcardsWaitWhileOneIsOnShow)
     player.options.screen = platform::PixelSize{540, 1170};
     flyHalfway(TicketKind::postcardPick);
     awaitTicket();
-    player.snap("postcards");
     doubleTap({107, 111});
     player.wait(600ms);
-    player.snap("postcardOnShow");
     player.wait(1100ms);
     player.tapAt({-107, 261});
     player.wait(3s);
@@ -186,7 +177,6 @@ TEST_F(RewardTickets, PostcardsWaitWhileOneIsOnShow)
 
     player.tapAt({-107, 261});
     player.wait(2s);
-    player.snap("postcardChoice");
     EXPECT_TRUE(player.sees("pickTwo2.png"));
 }
 
@@ -195,20 +185,16 @@ TEST_F(RewardTickets, ACityCanBePickedOnceTheBullsEyesHaveLanded)
     player.options.screen = platform::PixelSize{768, 1024};
     flyHalfway(TicketKind::cityPick);
     player.wait(4500ms);
-    player.snap("citySymbols");
     const std::vector<int> symbols = prizeSymbols(player);
     player.wait(2300ms);
-    player.snap("cityShuffle");
     player.tap("destinationBullsEye2.png");
     player.wait(2600ms);
-    player.snap("cityPins");
     player.tapAt({5, 70});
     player.wait(1s);
     ASSERT_EQ(revealedPrize(player), 0);
 
     doubleTap(player.find("destinationBullsEye2.png").value().box.centre());
     player.wait(500ms);
-    player.snap("cityRevealing");
     player.wait(2s);
     EXPECT_EQ(player.count(claimLabel), 1);
     EXPECT_THAT(symbols, testing::Contains(revealedPrize(player)));
@@ -229,7 +215,6 @@ TEST_F(RewardTickets, MilesThatReachATierOpenItsPanelAtTheClaim)
 
     doubleTap(player.find(claimLabel).value().box.centre());
     player.wait(5s);
-    player.snap("ticketNewTier");
     EXPECT_EQ(player.count(leaveTierPanel), 1);
     EXPECT_EQ(player.record().settings.frequentFlyerTier, 2);
     EXPECT_TRUE(player.record().settings.newFFPuzzles);

@@ -62,7 +62,6 @@ TEST(Settings, LeadToThePolicyAndTheTutorial)
     player.launchReturning([](GameData& gameData) { gameData.settings.consentPanelViewed = true; });
     openSettings(player);
     tapAndWait(player, "Privacy Policy");
-    player.snap("settings privacy");
     tapAndWait(player, "closeButton.png");
 
     player.tap("Tutorial");
@@ -79,7 +78,6 @@ TEST(Faq, OpensOneAnswerAtATime)
     openSettings(player);
     tapAndWait(player, "FAQ / Contact");
     EXPECT_EQ(player.count("rowArrow.png"), 5);
-    player.snap("faq");
 
     const auto shows = [&](std::string_view opening) {
         return std::ranges::any_of(player.texts(),
@@ -87,7 +85,6 @@ TEST(Faq, OpensOneAnswerAtATime)
     };
     tapAndWait(player, "Got a new phone or tablet?");
     EXPECT_TRUE(shows("Your progress"));
-    player.snap("faq open");
     tapAndWait(player, "Does the app keep crashing?");
     EXPECT_FALSE(shows("Your progress"));
     EXPECT_TRUE(shows("Sorry about"));
@@ -105,7 +102,6 @@ TEST(About, ScrollsAndLeadsToFourDifferentGames)
     for (int drag = 0; drag < 3; ++drag)
         player.drag({0, 200}, {0, -300});
     player.wait(2s);
-    player.snap("about end");
 
     for (const char* art :
          {"qnglButton.png", "snarkleButton.png", "brmButton.png", "brmMaxButton.png"})

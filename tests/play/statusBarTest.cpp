@@ -11,7 +11,6 @@ TEST(StatusBar, PaysItsClaimOnce)
     const int hints = player.game().hints.get();
     player.driver().open({PuzzleKind::regular, 2});
     player.wait(1s);
-    player.snap("status-bar-claim");
 
     player.doubleTap("claimHintsButton.png");
     player.wait(300ms);

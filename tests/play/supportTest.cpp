@@ -84,7 +84,6 @@ TEST_F(Restore, ACodeFromEmailUsBringsAFreshInstallationUpToDate)
     player.launchReturning();
     reachKeypad();
     enter(player, "1234567890123");
-    player.snap("restore");
     EXPECT_EQ(answerAlert(player), "Restore Successful");
 
     const GameData restored = player.record();
@@ -104,7 +103,6 @@ TEST_F(Restore, ResumeFlightSeesThatAFinishedJourneyHasBeenWoundBack)
     player.wait(1500ms);
     tapAndWait(player, "Resume Flight");
     EXPECT_EQ(player.scene(), SceneName::startScene);
-    player.snap("home journey over");
 
     player.launch();
     reachKeypad();

@@ -12,7 +12,6 @@ TEST(TimeCard, IsWrittenOnlyWhenItIsShared)
     Game& game = player.game();
     rewards::shareDailyTime(game.stage().overlay(), game, "3:05");
     player.wait(1s);
-    player.snap("share-time");
     EXPECT_TRUE(player.sees("March 15, 2027"));
     EXPECT_FALSE(game.platform.files.exists(card));
 

@@ -11,14 +11,11 @@ TEST(Tutorial, ANewPlayerGivesConsentAndPractisesTheirWayIntoPuzzleOne)
     player.options.country = "FR";
     player.launch();
     player.wait(2s);
-    player.snap("tutorial1");
     player.tap("Let's get going!");
     player.wait(1s);
-    player.snap("consent");
 
     player.tap("privacyPolicyButton.png");
     player.wait(1s);
-    player.snap("consentPolicy");
     player.tap("closeButton.png");
     player.wait(1s);
     player.tap("okButton3Grey.png");
@@ -27,15 +24,12 @@ TEST(Tutorial, ANewPlayerGivesConsentAndPractisesTheirWayIntoPuzzleOne)
     player.tap("okButton3.png");
     player.wait(1s);
 
-    player.snap("tutorial2");
     player.drag({-98, -67}, {90, -67});
     EXPECT_THAT(player.takeEventNames("sound"), Contains("audio/successSound.wav"));
     player.wait(1s);
-    player.snap("tutorial3");
     player.drag({-97, -160}, {91, 28});
     player.wait(1s);
 
-    player.snap("tutorial4");
     EXPECT_FALSE(player.sees("Hints. Check!"));
     player.tap("Use Hint (8)");
     player.tap("Use Hint (7)");
@@ -44,17 +38,14 @@ TEST(Tutorial, ANewPlayerGivesConsentAndPractisesTheirWayIntoPuzzleOne)
     EXPECT_FALSE(player.sees("tutorialDog.png"));
     player.drag({-94, 31}, {94, -158});
     EXPECT_TRUE(player.sees("tutorialDog.png"));
-    player.snap("tutorial4Found");
 
     player.tap("Hints. Check!");
     player.tap("Hints. Check!");
     player.tap("skipTutorialButton.png");
     ASSERT_EQ(player.scene(), SceneName::tutorialScene) << "a card that is leaving starts nothing";
     player.wait(1s);
-    player.snap("tutorial5");
     player.tap("This is a trip!");
     player.wait(1s);
-    player.snap("tutorial6");
     player.tap("To the puzzles!");
 
     EXPECT_EQ(player.scene(), SceneName::gameScene);

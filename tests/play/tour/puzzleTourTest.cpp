@@ -26,8 +26,9 @@ TEST_P(Tour, PuzzleTypes)
         }
         if (file.logicNumber == 14)
             see("type-14-opening", "scrollForClues.png");
-        dragWord(file.answers().front());
-        dragWord(file.answers().back());
+        const state::Words answers = file.answers();
+        for (std::size_t i = 0; i < answers.size() * 2 / 3; ++i)
+            dragWord(answers[i]);
         see(fmt::format("type-{:02}", file.logicNumber), "hintButton.png", 8s);
     }
     openDocument(R"({"logicNumber": 21, "puzzleGrid": [["N","E","W","E","R"], ["G","A","M","E","S"],

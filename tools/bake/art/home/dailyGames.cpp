@@ -61,7 +61,7 @@ void drawStreak(Canvas& canvas, double y)
     }
     canvas.outlined(circle({3 * pitch, y}, 22), navy, gold, 3);
     drawEmoji(canvas, "🎟️", {3 * pitch, y}, 32);
-    drawText(canvas, "Play seven days in a row to win a reward ticket!", {0, y + 42},
+    drawText(canvas, "Seven days in a row win a reward ticket!", {0, y + 42},
              {.font = Font::bodyMedium, .size = 20, .maxWidth = 440});
 }
 
