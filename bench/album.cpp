@@ -48,12 +48,15 @@ void playPuzzles(Rig& rig, int first, int last)
     for (int number = first; number <= last; ++number) {
         rig.frame([&] { rig.game().openPuzzle({PuzzleKind::regular, number}); });
         player.wait(1s);
+        // A photo puzzle opens with its picture over the board, until that is touched.
+        player.tapAt({});
+        player.wait(1s);
         player.solve();
         for (int moment = 0; moment < 4; ++moment)
-            rig.frame([&] { player.wait(1s); });
+            rig.frame([&] { player.wait(3s); });
         player.driver().takeEvents();
     }
-    if (player.record().highestPuzzleSolved != last)
+    if (player.record().settings.numberOfPuzzlesCompleted != last)
         throw std::runtime_error("The puzzles were not solved.");
 }
 
@@ -62,22 +65,15 @@ void playPuzzles(Rig& rig, int first, int last)
 Figure scrollingTheAlbum()
 {
     constexpr int passCount = 5;
-    const double ordinary = ordinaryFrame();
-    std::vector<Samples> passes;
-    for (int pass = 0; pass < passCount; ++pass) {
+    Samples ordinary;
+    const Samples frames = medianFrames(passCount, [&] {
         Rig rig;
-        passes.push_back(scrollThroughAlbum(rig));
-    }
-
-    // A frame's median over the passes sheds the machine's hiccups and keeps the game's.
-    Samples frames;
-    for (std::size_t frame = 0; frame < passes.front().size(); ++frame) {
-        Samples times;
-        for (const Samples& pass : passes)
-            times.push_back(pass[frame]);
-        frames.push_back(median(times));
-    }
-    return {std::ranges::max(frames), ordinary, fmt::format("median {:.2f}", median(frames))};
+        Samples times = scrollThroughAlbum(rig);
+        ordinary.push_back(rig.ordinaryFrame());
+        return times;
+    });
+    return {std::ranges::max(frames), median(ordinary),
+            fmt::format("median {:.2f}", median(frames))};
 }
 
 Figure memory()

@@ -19,6 +19,10 @@ Figure scrollingTheAlbum();
 Figure firstPuzzleOfEachType();
 Figure firstSlideOfEachPanel();
 
+/// The longest frame from a puzzle's last word through the confetti to the end of its panel's show,
+/// against the time between two frames.
+Figure celebration();
+
 // The last puzzle with a finished journey's record, against the first with a new one.
 Figure openingTheLastPuzzle();
 Figure savingAtTheLastPuzzle();

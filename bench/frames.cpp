@@ -17,7 +17,7 @@ void settleIntoPuzzle(play::Player& player, Theme theme, int particleAmount)
         gameData.settings.backgroundNumber = theme;
         gameData.settings.backgroundParticles = particleAmount;
     });
-    player.driver().open({PuzzleKind::regular, 100});
+    player.driver().open(ordinaryPuzzle);
     player.wait(settlingTime);
 }
 
@@ -42,7 +42,8 @@ Figure puzzleFrameIn(Theme theme, int particleAmount)
         twin.game().stage().draw();
         return timeOf([&] { recorder.replay(); });
     };
-    Figure figure = compare(rounds, [&] { return rig.frame(); }, bareFrame);
+    Figure figure = compare(
+        rounds, [&] { return rig.frame(); }, bareFrame);
     figure.remark = fmt::format("{}, {} quads", nameOf(theme), recorder.quadCount());
     return figure;
 }

@@ -25,6 +25,7 @@ constexpr std::array goals{
     Goal{"open/puzzle", 3, openingPuzzles},
     Goal{"open/menu", 3, openingMenus},
     Goal{"scroll/album", 3, scrollingTheAlbum},
+    Goal{"frame/celebration", 1, celebration},
     Goal{"cold/puzzle", 3, firstPuzzleOfEachType},
     Goal{"cold/panel", 2, firstSlideOfEachPanel},
     Goal{"lastPuzzle/open", 1.2, openingTheLastPuzzle},

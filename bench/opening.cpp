@@ -16,7 +16,7 @@ namespace {
 
 using ui::SceneName;
 
-constexpr int warmRounds = 15;
+constexpr int warmRounds = 41;
 constexpr int coldRounds = 3;
 constexpr double framePeriod = 1000.0 / 60;
 /// An opening and the movement that follows it.
@@ -88,20 +88,18 @@ Figure lastAgainstFirst(const std::function<double(Rig&, PuzzleId)>& work)
 
 Figure openingPuzzles()
 {
-    const double ordinary = ordinaryFrame();
     Rig rig;
     launchFinished(rig.player());
     std::vector<Figure> figures;
     for (const auto& [type, puzzle] : puzzleOfEachType()) {
         const double time = warmOpening(rig, [&, id = puzzle] { rig.game().openPuzzle(id); });
-        figures.push_back({time, ordinary, fmt::format("type {}", type)});
+        figures.push_back({time, rig.ordinaryFrame(), fmt::format("type {}", type)});
     }
     return worstOf(figures);
 }
 
 Figure openingMenus()
 {
-    const double ordinary = ordinaryFrame();
     Rig rig;
     launchFinished(rig.player());
     std::vector<Figure> figures;
@@ -109,7 +107,7 @@ Figure openingMenus()
          {SceneName::startScene, SceneName::cityMenu, SceneName::puzzleMenu, SceneName::tierMenu,
           SceneName::perkMenu, SceneName::inflightPuzzleMenu}) {
         const double time = warmOpening(rig, [&] { rig.game().goTo(menu); });
-        figures.push_back({time, ordinary, std::string(nameOf(menu))});
+        figures.push_back({time, rig.ordinaryFrame(), std::string(nameOf(menu))});
     }
     return worstOf(figures);
 }
@@ -132,6 +130,19 @@ Figure firstSlideOfEachPanel()
         firstSlideOf<rewards::StatsPanel>("statistics"),
         firstSlideOf<screens::InflightPanel>("magazine"),
     });
+}
+
+Figure celebration()
+{
+    constexpr int frameCount = 600;
+    Rig rig;
+    const auto solveAndWatch = [&] {
+        launchUndisturbed(rig.player());
+        rig.ordinaryFrame();
+        rig.player().solve();
+        return rig.frames(frameCount);
+    };
+    return {std::ranges::max(medianFrames(coldRounds, solveAndWatch)), framePeriod};
 }
 
 Figure openingTheLastPuzzle()

@@ -54,6 +54,20 @@ Figure worstOf(const std::vector<Figure>& figures)
     return std::ranges::max(figures, {}, &Figure::ratio);
 }
 
+Samples medianFrames(int passCount, const std::function<Samples()>& pass)
+{
+    std::vector<Samples> byFrame;
+    for (int i = 0; i < passCount; ++i) {
+        const Samples times = pass();
+        byFrame.resize(times.size());
+        for (std::size_t frame = 0; frame < times.size(); ++frame)
+            byFrame[frame].push_back(times[frame]);
+    }
+    Samples medians(byFrame.size());
+    std::ranges::transform(byFrame, medians.begin(), median);
+    return medians;
+}
+
 Figure compare(int rounds, const std::function<double()>& measured,
                const std::function<double()>& floor)
 {

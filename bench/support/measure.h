@@ -25,6 +25,10 @@ double timeOf(const std::function<void()>& work);
 double median(Samples samples);
 Figure worstOf(const std::vector<Figure>& figures);
 
+/// Runs the same frames several times and gives each its median, which sheds the machine's hiccups
+/// and keeps the game's.
+Samples medianFrames(int passCount, const std::function<Samples()>& pass);
+
 /// Takes both measurements in turn, so that they meet the same conditions, and keeps the medians.
 Figure compare(int rounds, const std::function<double()>& measured,
                const std::function<double()>& floor);

@@ -3,6 +3,8 @@
 namespace roamly::bench {
 namespace {
 
+constexpr platform::EpochSeconds secondsInAYear = 365 * 24 * 3600;
+
 void finishEverything(GameData& gameData, const state::Journey& journey)
 {
     constexpr int typicalSeconds = 75;
@@ -24,6 +26,8 @@ void launchUndisturbed(play::Player& player, const RecordChange& change)
     player.launchReturning([&](GameData& gameData) {
         gameData.highestPuzzleOpened = gameData.maxPuzzles;
         gameData.settings.lastSponsoredHint = player.game().today();
+        // Some puzzles would have a banner about the ads fly past.
+        gameData.settings.adBreak = player.game().now() + secondsInAYear;
         if (change)
             change(gameData);
     });
@@ -63,16 +67,12 @@ Samples Rig::frames(int count)
     return times;
 }
 
-double ordinaryFrame()
+double Rig::ordinaryFrame()
 {
-    const auto measure = [] {
-        Rig rig;
-        launchUndisturbed(rig.player());
-        rig.player().driver().open({PuzzleKind::regular, 100});
-        rig.player().wait(5s);
-        return Figure{median(rig.frames(300))};
-    };
-    return inFreshProcess(measure).measured;
+    constexpr int frameCount = 60;
+    game().openPuzzle(ordinaryPuzzle);
+    player_.wait(5s);
+    return median(frames(frameCount));
 }
 
 } // namespace roamly::bench

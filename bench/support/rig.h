@@ -11,6 +11,7 @@ namespace desktop = platform::desktop;
 
 inline constexpr platform::PixelSize screenSize{540, 960};
 inline constexpr Milliseconds frameTime = 16ms;
+inline constexpr PuzzleId ordinaryPuzzle{PuzzleKind::regular, 100};
 
 /// The shipped files, for whatever draws outside a game.
 struct Resources {
@@ -37,14 +38,13 @@ public:
     /// The time taken by `event` and the frame after it, up to its showing.
     double frame(const Action& event = {});
     Samples frames(int count);
+    /// Goes to a puzzle and times its usual frame, the measure of all that must not hitch.
+    double ordinaryFrame();
 
 private:
     Resources resources_;
     desktop::Window window_{resources_.files, screenSize};
     play::Player player_;
 };
-
-/// The measure of everything that must not hitch: a frame of a puzzle with the default settings.
-double ordinaryFrame();
 
 } // namespace roamly::bench
