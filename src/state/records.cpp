@@ -92,7 +92,7 @@ PreparedRecord Records::prepare(const NewRecordDefaults& defaults, const Journey
 
 GameData Records::load() const
 {
-    std::optional<GameData> gameData = readGameData();
+    std::optional<GameData> gameData = isFileBehind_ ? std::nullopt : readGameData();
     if (!gameData)
         gameData = lastSaved_ ? *lastSaved_ : construct({}, readBackup());
     if (journey_)
@@ -103,7 +103,7 @@ GameData Records::load() const
 void Records::save(const GameData& gameData)
 {
     lastSaved_ = gameData;
-    files_.write(gameDataFile(), toJson(gameData));
+    isFileBehind_ = !files_.write(gameDataFile(), toJson(gameData));
 }
 
 GameData Records::update(const std::function<void(GameData&)>& change)
@@ -116,13 +116,14 @@ GameData Records::update(const std::function<void(GameData&)>& change)
 
 BackupData Records::loadBackup() const
 {
-    std::optional<BackupData> backup = readBackup();
+    std::optional<BackupData> backup = unwrittenBackup_ ? unwrittenBackup_ : readBackup();
     return backup ? std::move(*backup) : backupOf(load());
 }
 
 void Records::saveBackup(const BackupData& backup)
 {
-    files_.write(backupFile(), toJson(backup));
+    const bool isWritten = files_.write(backupFile(), toJson(backup));
+    unwrittenBackup_ = isWritten ? std::nullopt : std::optional(backup);
 }
 
 void Records::updateBackup(const std::function<void(BackupData&)>& change)
@@ -134,8 +135,8 @@ void Records::updateBackup(const std::function<void(BackupData&)>& change)
 
 void Records::forceRebuild()
 {
-    // Without a backup, the next start would take the player for a new one.
-    if (!readBackup() && !files_.write(backupFile(), toJson(backupOf(load()))))
+    // Without a backup that is up to date, the next start would have nothing to rebuild from.
+    if ((unwrittenBackup_ || !readBackup()) && !files_.write(backupFile(), toJson(loadBackup())))
         return;
     files_.write(gameDataFile(), "");
 }

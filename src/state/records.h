@@ -41,7 +41,8 @@ public:
     PreparedRecord prepare(const NewRecordDefaults& defaults, const Journey& journey,
                            HintInventory& hints, platform::Console& console);
 
-    /// Always usable: should the file be damaged while the game runs, the record last saved.
+    /// Always usable: should the file be damaged while the game runs, or the disk have refused it,
+    /// the record last saved.
     GameData load() const;
     void save(const GameData& gameData);
     /// Loads, changes and saves at once. Returns the record as saved.
@@ -64,6 +65,9 @@ private:
     platform::Files& files_;
     const Journey* journey_ = nullptr;
     std::optional<GameData> lastSaved_;
+    // While the disk refuses writes, the files are behind the game and must not be read back.
+    bool isFileBehind_ = false;
+    std::optional<BackupData> unwrittenBackup_;
 };
 
 } // namespace roamly::state

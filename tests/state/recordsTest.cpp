@@ -188,6 +188,23 @@ TEST_F(RecordsTest, TheGameStartsWhenNothingCanBeSaved)
     EXPECT_EQ(hints->get(), 20);
 }
 
+TEST_F(RecordsTest, WhatTheDiskRefusedIsKeptAndSavedOnceItRecovers)
+{
+    const auto earnMiles = [this] {
+        records->update([](GameData& gameData) { gameData.settings.milesEarned += 100; });
+        records->updateBackup([](BackupData& backup) { backup.milesEarned += 100; });
+    };
+    start();
+    files.failWrites();
+    earnMiles();
+    earnMiles();
+    files.failWrites(false);
+    earnMiles();
+
+    EXPECT_EQ(start().gameData.settings.milesEarned, 300);
+    EXPECT_EQ(records->loadBackup().milesEarned, 300);
+}
+
 TEST_F(RecordsTest, AForcedRebuildKeepsProgressAndHintsEvenIfTheBackupWasLost)
 {
     start();

@@ -11,7 +11,6 @@ namespace roamly::driver {
 namespace {
 
 constexpr platform::PixelSize defaultScreen{540, 960};
-constexpr Milliseconds frameTime = 16ms;
 constexpr auto networkPatience = 10s;
 
 } // namespace
@@ -35,20 +34,28 @@ Driver::Driver(const DriverOptions& options)
       files_(platform::desktop::findDirectories(options.dataDirectory), console_),
       canvas_(files_, options.screen.value_or(defaultScreen)),
       downloads_(files_, options.caFile, options.downloadLimits), audio_(events_, files_),
-      services_(events_, options.country), analytics_(events_)
+      services_(events_, options.country), analytics_(events_),
+      device_{
+          .canvas = options.canvas ? *options.canvas : canvas_,
+          .audio = audio_,
+          .files = files_,
+          .clock = clock_,
+          .console = console_,
+          .downloads = options.downloads ? *options.downloads : downloads_,
+          .native = services_,
+          .analytics = analytics_,
+          .adSdk = options.adSdk ? *options.adSdk : emptyAdSdk_,
+      },
+      frameTime_(options.frameTime)
 {
-    const platform::Platform device{
-        .canvas = options.canvas ? *options.canvas : canvas_,
-        .audio = audio_,
-        .files = files_,
-        .clock = clock_,
-        .console = console_,
-        .downloads = downloads_,
-        .native = services_,
-        .analytics = analytics_,
-        .adSdk = options.adSdk ? *options.adSdk : emptyAdSdk_,
-    };
-    game_ = core::startUp(device, options.build, options.seed);
+    restart(options.build, options.seed);
+}
+
+void Driver::restart(const state::BuildSettings& build, std::uint64_t seed)
+{
+    services_.reset();
+    game_.reset();
+    game_ = core::startUp(device_, build, seed);
 }
 
 void Driver::touch(TouchPhase phase, Point position)
@@ -69,7 +76,7 @@ void Driver::wait(Milliseconds time)
     while (time > 0ms && !hasExited()) {
         // Like the real loop, this sleeps through the frames in which nothing moves.
         const Milliseconds step =
-            std::min(time, std::max(frameTime, stage.idleTime().value_or(time)));
+            std::min(time, std::max(frameTime_, stage.idleTime().value_or(time)));
         clock_.advance(step);
         stage.advance(step);
         time -= step;
@@ -79,12 +86,12 @@ void Driver::wait(Milliseconds time)
 bool Driver::awaitNetwork()
 {
     const auto deadline = std::chrono::steady_clock::now() + networkPatience;
-    while (downloads_.isBusy() && std::chrono::steady_clock::now() < deadline) {
+    while (device_.downloads.isBusy() && std::chrono::steady_clock::now() < deadline) {
         game_->stage().advance(0ms);
-        if (downloads_.isBusy())
+        if (device_.downloads.isBusy())
             std::this_thread::sleep_for(1ms);
     }
-    return !downloads_.isBusy();
+    return !device_.downloads.isBusy();
 }
 
 void Driver::open(PuzzleId puzzle)

@@ -26,6 +26,10 @@ struct DriverOptions : core::LaunchOptions {
     platform::AdSdk* adSdk = nullptr;
     /// Is drawn on in place of the driver's own, which takes the shots. It must outlive the run.
     platform::Canvas* canvas = nullptr;
+    /// Stands in for the network. It must outlive the run.
+    platform::Downloads* downloads = nullptr;
+    /// The least that the clock moves at a time while something on the screen is moving.
+    Milliseconds frameTime = 16ms;
 };
 
 /// The moment of a local time written YYYY-MM-DDTHH:MM:SS.
@@ -36,6 +40,9 @@ class Driver {
 public:
     /// Runs the start-up.
     explicit Driver(const DriverOptions& options);
+
+    /// Drops the game without warning and starts it afresh on the same device.
+    void restart(const state::BuildSettings& build, std::uint64_t seed);
 
     /// Ignored while an alert is up.
     void touch(TouchPhase phase, Point position);
@@ -72,6 +79,8 @@ private:
     NotingServices services_;
     NotingAnalytics analytics_;
     platform::desktop::EmptyAdSdk emptyAdSdk_;
+    platform::Platform device_;
+    Milliseconds frameTime_;
     std::unique_ptr<Game> game_;
 };
 

@@ -59,6 +59,12 @@ bool NotingServices::pressAlertButton(int button)
     return true;
 }
 
+void NotingServices::reset()
+{
+    alerts_.clear();
+    wantsToExit_ = false;
+}
+
 void NotingServices::showAlert(const platform::Alert& alert, std::function<void(int)> onPressed)
 {
     alerts_.push_back({alert, std::move(onPressed)});

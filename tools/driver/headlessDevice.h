@@ -97,6 +97,8 @@ public:
     /// False when there is no such button.
     bool pressAlertButton(int button);
     bool wantsToExit() const { return wantsToExit_; }
+    /// Forgets the alerts, and the wish to exit, of a run that is over.
+    void reset();
     void setStoreAvailable(bool isAvailable) { hasStore_ = isAvailable; }
     void install(const std::string& app) { installedApps_.insert(app); }
     void setPlatformVersion(const std::string& version) { platformVersion_ = version; }

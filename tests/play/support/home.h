@@ -1,6 +1,7 @@
 // Finding one's way about the home screen.
 #pragma once
 
+#include "driver/gestures.h"
 #include "play/support/player.h"
 
 namespace roamly::play {
@@ -24,14 +25,12 @@ inline void pressOnCard(Player& player, std::string_view card, std::string_view 
     tapAndWait(player, button);
 }
 
-inline constexpr Point hiddenSpot{-146, 458};
-
 /// From the settings panel.
 inline void openKeypad(Player& player)
 {
     for (int tap = 0; tap < 10; ++tap) {
         ASSERT_FALSE(player.sees("restoreLabel.png"));
-        player.tapAt(hiddenSpot);
+        player.tapAt(driver::keypadSpot);
     }
 }
 

@@ -1,7 +1,7 @@
 #include "play/support/player.h"
 
-#include "state/findWordModule.h"
-#include "state/gridGeometry.h"
+#include "driver/gestures.h"
+#include "driver/sightings.h"
 #include "state/progressRules.h"
 
 #include <algorithm>
@@ -11,12 +11,6 @@ namespace roamly::play {
 namespace {
 
 constexpr Milliseconds glanceTime = 100ms;
-
-bool isNamed(const engine::Sighting& object, std::string_view name)
-{
-    const bool isImage = object.kind == engine::Sighting::Kind::image;
-    return object.name == name || (isImage && object.name.ends_with("/" + std::string(name)));
-}
 
 } // namespace
 
@@ -81,16 +75,13 @@ bool Player::waitUntil(const std::function<bool()>& isSo, Milliseconds patience)
 
 std::optional<engine::Sighting> Player::find(std::string_view name)
 {
-    const auto objects = driver_->look();
-    const auto found = std::find_if(objects.rbegin(), objects.rend(),
-                                    [name](const auto& object) { return isNamed(object, name); });
-    return found == objects.rend() ? std::nullopt : std::optional(*found);
+    return driver::frontmost(driver_->look(), name);
 }
 
 int Player::count(std::string_view name)
 {
     return static_cast<int>(std::ranges::count_if(
-        driver_->look(), [name](const auto& object) { return isNamed(object, name); }));
+        driver_->look(), [name](const auto& object) { return driver::isNamed(object, name); }));
 }
 
 std::vector<std::string> Player::texts()
@@ -112,13 +103,7 @@ void Player::tap(std::string_view name)
 
 void Player::drag(Point from, Point to)
 {
-    constexpr int steps = 4;
-    driver_->touch(TouchPhase::began, from);
-    for (int step = 1; step <= steps; ++step) {
-        wait(20ms);
-        driver_->touch(TouchPhase::moved, from + (to - from) * (1.0 * step / steps));
-    }
-    driver_->touch(TouchPhase::ended, to);
+    driver::drag(*driver_, from, to);
 }
 
 void Player::openDocument(std::string_view json, PuzzleKind kind)
@@ -140,11 +125,7 @@ void Player::dragWord(std::string_view word)
 
 void Player::dragWord(const state::PuzzleFile& puzzle, std::string_view word)
 {
-    const auto placement = state::inpuzzleGrid(puzzle.puzzleGrid, word);
-    ASSERT_TRUE(placement) << word << " is not in the grid";
-    const state::GridGeometry geometry(puzzle.puzzleGrid, puzzle.logicNumber);
-    drag(geometry.tileCentre(placement->start),
-         geometry.tileCentre(placement->cellOf(static_cast<int>(word.size()) - 1)));
+    ASSERT_TRUE(driver::dragWord(*driver_, puzzle, word)) << word << " is not in the grid";
 }
 
 void Player::solve()

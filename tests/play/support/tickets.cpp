@@ -1,5 +1,7 @@
 #include "play/support/tickets.h"
 
+#include "driver/gestures.h"
+
 #include <fmt/core.h>
 
 namespace roamly::play {
@@ -19,10 +21,8 @@ std::vector<int> numbersOf(Player& player, std::string_view art)
 
 void scratchEveryCell(Player& player)
 {
-    for (const double y : {41, 160, 279}) {
-        for (const double x : {-138, 0, 139})
-            player.tapAt({x, y});
-    }
+    for (const Point cell : driver::scratchCells)
+        player.tapAt(cell);
 }
 
 } // namespace
@@ -40,9 +40,9 @@ int revealedPrize(Player& player)
 
 void pickTwoPostcards(Player& player)
 {
-    player.tapAt({-107, 111});
+    player.tapAt(driver::ticketPostcards[0]);
     player.wait(2s);
-    player.tapAt({107, 261});
+    player.tapAt(driver::ticketPostcards[3]);
     player.wait(2s);
 }
 
@@ -54,7 +54,7 @@ void playTicket(Player& player)
         scratchEveryCell(player);
     } else if (player.sees("rewardTicketPanel2.png")) {
         pickTwoPostcards(player);
-        player.tapAt({-107, 111});
+        player.tapAt(driver::ticketPostcards[0]);
     } else {
         ASSERT_TRUE(player.waitFor("pickCity.png"));
         player.tap("destinationBullsEye2.png");
