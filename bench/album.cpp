@@ -48,8 +48,9 @@ void playPuzzles(Rig& rig, int first, int last)
     for (int number = first; number <= last; ++number) {
         rig.frame([&] { rig.game().openPuzzle({PuzzleKind::regular, number}); });
         player.wait(1s);
-        // A photo puzzle opens with its picture over the board, until that is touched.
-        player.tapAt({});
+        // A photo puzzle's introduction lies over its board.
+        if (const auto okButton = player.find("okButton2.png"))
+            player.tapAt(okButton->box.centre());
         player.wait(1s);
         player.solve();
         for (int moment = 0; moment < 4; ++moment)
