@@ -103,6 +103,9 @@ const Traveller::Cue* Traveller::frontCue(const Sightings& objects, SceneName sc
         {.sign = homeSign},
     };
     for (const Sighting& object : objects | std::views::reverse) {
+        // An ad hides everything, and shows its way out only later.
+        if (object.name.starts_with("gfx/ads/"))
+            return nullptr;
         for (const Cue& cue : cues) {
             if (driver::isNamed(object, cue.sign) && cue.onlyIn.value_or(scene) == scene &&
                 cue.exceptIn != scene)
@@ -130,12 +133,7 @@ void Traveller::reachBoardOf(PuzzleId puzzle)
 
 void Traveller::reach(SceneName scene)
 {
-    // The home screen deals its cards before it is of any use.
-    goOnUntil([&](const Cue* cue) {
-        return device_.game().currentScene() == scene &&
-               (scene != SceneName::startScene || (cue && cue->sign == homeSign));
-    });
-    device_.driver().wait(turnTime);
+    goOnUntil([&](const Cue*) { return device_.game().currentScene() == scene; });
 }
 
 void Traveller::goHome()
@@ -143,14 +141,17 @@ void Traveller::goHome()
     goOnUntil([&](const Cue* cue) {
         if (!cue && isBoardLive())
             device_.press("backButton.png");
-        return cue && cue->sign == homeSign;
+        if (!cue || cue->sign != homeSign)
+            return false;
+        // The cards are still being dealt, and a panel may be about to slide in.
+        device_.driver().wait(turnTime);
+        return frontCue(device_.look(), device_.game().currentScene()) == cue;
     });
 }
 
 void Traveller::pressOnCard(std::string_view card, std::string_view button)
 {
     goHome();
-    device_.driver().wait(turnTime);
     if (!isInReach(device_.look(), button))
         device_.press(card);
     device_.press(button);
@@ -184,11 +185,12 @@ void Traveller::goOnUntil(const std::function<bool(const Cue*)>& hasArrived)
 
 void Traveller::follow(const Cue& cue, const Sightings& objects, int turn)
 {
-    if (cue.sign == homeSign)
-        device_.press(isInReach(objects, "Resume Flight") ? "Resume Flight" : homeSign);
-    else if (!cue.spots.empty())
+    std::string_view name = cue.target.empty() ? cue.sign : cue.target;
+    if (cue.sign == homeSign && isInReach(objects, "Resume Flight"))
+        name = "Resume Flight";
+    if (!cue.spots.empty())
         device_.driver().tap(cue.spots[static_cast<std::size_t>(turn) % cue.spots.size()]);
-    else if (const auto target = frontmost(objects, cue.target.empty() ? cue.sign : cue.target))
+    else if (const auto target = frontmost(objects, name))
         device_.driver().tap(target->shownBox.centre());
 }
 

@@ -14,9 +14,9 @@ public:
     [[nodiscard]] bool reachBoard();
     /// Goes on until the given puzzle's board takes a finger; any other is a failure.
     void reachBoardOf(PuzzleId puzzle);
-    /// Goes on until nothing stands in front of a scene.
+    /// Goes on until a scene is entered.
     void reach(SceneName scene);
-    /// The same for the home screen, backing out of any puzzle on the way.
+    /// Goes on, backing out of any puzzle, until nothing stands in front of the home screen.
     void goHome();
     /// Brings a card of the home screen forward, and presses one of its buttons.
     void pressOnCard(std::string_view card, std::string_view button);
