@@ -77,6 +77,15 @@ void openMerchandisePage(Game& game)
     game.platform.native.openUrl(game.build.merchandiseAddress);
 }
 
+ui::ButtonLook adButtonLook(std::string_view key, Size size, Point position, ui::Click click)
+{
+    return {.art = fmt::format("gfx/btn/adButton_{}.png", key),
+            .size = size,
+            .position = position,
+            .pressedArt = fmt::format("gfx/btn/adButton_{}_Down.png", key),
+            .click = click};
+}
+
 void playAd(Game& game, NextAction nextAction)
 {
     const std::string_view key = decideWhichAdToPlay(game).value_or(mugShop);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ads/adKind.h"
+#include "ui/buttons.h"
 
 #include <optional>
 
@@ -19,6 +20,9 @@ bool checkIfAppInstalled(const Game& game, std::string_view key);
 /// Opens a game's store page, or apologises.
 void gotoAppStore(Game& game, std::string_view key);
 void openMerchandisePage(Game& game);
+
+/// The wide button that advertises a product.
+ui::ButtonLook adButtonLook(std::string_view key, Size size, Point position, ui::Click click);
 
 /// Covers the screen with a house ad. When the player closes it, `nextAction` follows.
 void playAd(Game& game, NextAction nextAction);

@@ -13,8 +13,6 @@ namespace {
 using enum DownloadPhase;
 using platform::FilePath;
 
-constexpr int photoLogicNumber = 13;
-
 /// One of the two puzzles of the day, with its phases and its words in the diagnostic lines.
 struct Edition {
     PuzzleKind kind;
@@ -90,7 +88,7 @@ private:
         const auto logicNumber = playableType(document);
         if (!logicNumber)
             fail(fmt::format("The {} is already downloaded but is corrupted.", edition_.name));
-        else if (logicNumber == photoLogicNumber)
+        else if (logicNumber == state::photoType)
             ensurePhoto(edition_);
         else
             succeed(fmt::format("The {} is already downloaded and is good to go.", edition_.name));
@@ -107,7 +105,7 @@ private:
         const auto logicNumber = playableType(*document);
         if (!logicNumber)
             fail(fmt::format("\t{} is corrupted", file.name));
-        else if (logicNumber == photoLogicNumber)
+        else if (logicNumber == state::photoType)
             ensurePhoto(daily);
         else
             listener_(edition_.ready);

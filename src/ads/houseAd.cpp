@@ -2,6 +2,7 @@
 
 #include "ads/adModuleOurs.h"
 #include "ui/buttons.h"
+#include "ui/effects.h"
 #include "ui/game.h"
 #include "ui/touchBlocker.h"
 
@@ -36,8 +37,7 @@ HouseAd::HouseAd(Group& parent, Game& game, std::string_view key, NextAction nex
     addCountdown(picture);
     addCloseButton(picture);
 
-    picture.alpha = 0;
-    picture.animate(fadeInTime).fadeTo(1);
+    ui::fadeIn(picture, fadeInTime);
 }
 
 void HouseAd::addTapZone()
@@ -72,8 +72,7 @@ void HouseAd::addCloseButton(Group& picture)
     Button& button = ui::addButton(
         picture, {.art = art, .size = {60, 60}, .position = corner, .pressedArt = art},
         [this] { closeHouseAd(); });
-    button.alpha = 0;
-    button.animate(closeButtonFadeTime).delayed(secondsToWatch * 1s).fadeTo(1);
+    ui::fadeIn(button, closeButtonFadeTime).delayed(secondsToWatch * 1s);
 }
 
 void HouseAd::closeHouseAd()

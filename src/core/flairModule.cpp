@@ -42,8 +42,7 @@ struct Entrance {
 Group& addSign(Group& flair, int kind, const Entrance& entrance)
 {
     auto& sign = flair.add<Group>();
-    sign.alpha = 0;
-    sign.animate(entrance.fadeTime).delayed(entrance.delay).fadeTo(1);
+    ui::fadeIn(sign, entrance.fadeTime).delayed(entrance.delay);
     addImage(sign, ui::starArt, {})
         .animate(400ms)
         .delayed(entrance.delay)
@@ -66,7 +65,9 @@ void showPuzzleComplete(Group& flair, Game& game, Milliseconds hold)
     auto& confetti = flair.add<engine::Emitter>(params, Point{});
 
     constexpr Milliseconds start = 600ms;
-    Group& sign = addSign(flair, puzzleCompleteKind, {start, 100ms, {358, 341}, {543, 233}});
+    Group& sign = addSign(
+        flair, puzzleCompleteKind,
+        {.delay = start, .fadeTime = 100ms, .starSize = {358, 341}, .messageSize = {543, 233}});
     flair.after(start + 400ms, [&confetti] { confetti.start(); });
     sign.animate(300ms).delayed(start + 1700ms + hold).fadeTo(0).thenRemove();
 }
@@ -82,7 +83,9 @@ void showMidPuzzle(Group& flair, Game& game)
     auto& sparkles = flair.add<engine::Emitter>(params, Point{});
 
     const int kind = game.module<FlairBag>().draw();
-    Group& sign = addSign(flair, kind, {0ms, 200ms, {322, 308}, {421, 180}});
+    Group& sign = addSign(
+        flair, kind,
+        {.delay = 0ms, .fadeTime = 200ms, .starSize = {322, 308}, .messageSize = {421, 180}});
     flair.after(750ms, [&sparkles] { sparkles.start(); });
     flair.after(950ms, [&game] { game.play(ui::Sound::fairyChimes, ui::onFlairChannel); });
     flair.animate(600ms).delayed(1150ms).yTo(aboveTheScreen).thenRemove();

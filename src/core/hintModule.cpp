@@ -11,7 +11,7 @@ namespace {
 
 std::string chooseHintWord(const state::Words& unfoundAnswers, int logicNumber)
 {
-    const std::size_t shortest = logicNumber == 5 ? 3 : 2;
+    const std::size_t shortest = logicNumber == state::phraseType ? 3 : 2;
     const auto first = std::ranges::find_if(
         unfoundAnswers, [shortest](const std::string& word) { return word.size() >= shortest; });
     return first == unfoundAnswers.end() ? "" : *first;
@@ -45,9 +45,9 @@ bool endsHintWord(const std::string& hintWord, const std::string& selected,
         return false;
 
     // In these types any word with the right initial, or of the right length, will do.
-    if (logicNumber == 2 || logicNumber == 9)
+    if (logicNumber == state::alphabetType || logicNumber == state::initialsType)
         return selected.front() == hintWord.front() || selected.back() == hintWord.front();
-    if (logicNumber == 6)
+    if (logicNumber == state::lengthsType)
         return std::ranges::count(unfoundAnswers, selected.size(), &std::string::size) == 0;
     return false;
 }

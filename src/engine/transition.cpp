@@ -97,11 +97,6 @@ Transition& Transition::fadeTo(double alpha)
     return change(target_->alpha, alpha);
 }
 
-Transition& Transition::rotateTo(double degrees)
-{
-    return change(target_->rotation, degrees);
-}
-
 Transition& Transition::scaleTo(double x, double y)
 {
     return change(target_->scale.x, x).change(target_->scale.y, y).markAsResizing();

@@ -25,7 +25,6 @@ public:
     Transition& xTo(double x);
     Transition& yTo(double y);
     Transition& fadeTo(double alpha);
-    Transition& rotateTo(double degrees);
     Transition& scaleTo(double scale) { return scaleTo(scale, scale); }
     Transition& scaleTo(double x, double y);
     /// For a Box: an image, a shape or a hit area.

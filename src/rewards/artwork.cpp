@@ -16,6 +16,11 @@ std::string coinArt(std::string_view country)
     return fmt::format("gfx/misc/coin{}.png", state::withoutWhiteSpace(country));
 }
 
+std::string packArt(int pack)
+{
+    return fmt::format("gfx/misc/inflightPicture{}.jpg", pack);
+}
+
 std::string tierBadgeArt(int tier)
 {
     return fmt::format("gfx/misc/ffTier{}.png", tier);

@@ -12,6 +12,8 @@ namespace roamly::rewards {
 std::string postcardArt(std::string_view city);
 std::string coinArt(std::string_view country);
 std::string tierBadgeArt(int tier);
+/// The picture that opens a pack of the inflight magazine.
+std::string packArt(int pack);
 
 inline constexpr const char* postcardShadowArt = "gfx/misc/postCardDropShadow.png";
 

@@ -106,7 +106,7 @@ void FrequentFlyerStatusPanel::offerClaim(const HintClaim& claim, Action onClaim
 
 void FrequentFlyerStatusPanel::claimHint(const HintClaim& claim, const Action& onClaimed)
 {
-    const Point hintButton{-92, -482 - ui::topInset(game_.variables.formFactorGlobal)};
+    const Point hintButton{-92, ui::topBarY(game_.variables.formFactorGlobal)};
     game_.play(ui::Sound::fairyChimes);
     addEmitter(*this, ui::emitterParams(game_), hintButton);
 

@@ -14,7 +14,12 @@ struct AdRhythm {
 };
 
 /// They add up, so interstitials come closer together as the journey goes on.
-constexpr AdRhythm adRhythms[] = {{16, 8}, {54, 6}, {72, 4}, {108, 3}};
+constexpr AdRhythm adRhythms[] = {
+    {.fromPuzzle = firstPuzzleWithAds, .every = 8},
+    {.fromPuzzle = 54, .every = 6},
+    {.fromPuzzle = 72, .every = 4},
+    {.fromPuzzle = 108, .every = 3},
+};
 
 } // namespace
 

@@ -25,6 +25,8 @@ Leg legOf(const state::Journey& journey, int puzzle);
 /// Grants the leg's miles, the tier they reach and, on arrival, the city. The caller saves.
 TierStanding grantLeg(state::GameSettings& settings, const state::Journey& journey, const Leg& leg);
 
+inline constexpr int firstPuzzleWithAds = 16;
+
 /// Whether the first solve of a puzzle is followed by an interstitial.
 bool isInterstitialDue(int puzzle, bool noAds);
 

@@ -77,9 +77,19 @@ private:
     {
         auto& buttons = add<Group>(buttonsCentre);
         addImage(buttons, "gfx/panels/socialButtonsPanel.png", {357, 224});
-        ui::addButton(buttons, {ui::menuButtonArt(1), buttonSize, {0, -3}, "Share", 30},
+        ui::addButton(buttons,
+                      {.art = ui::menuButtonArt(1),
+                       .size = buttonSize,
+                       .position = {0, -3},
+                       .label = "Share",
+                       .labelSize = 30},
                       [this] { shareImage(); });
-        ui::addButton(buttons, {ui::menuButtonArt(2), buttonSize, {0, 56}, "Done", 30},
+        ui::addButton(buttons,
+                      {.art = ui::menuButtonArt(2),
+                       .size = buttonSize,
+                       .position = {0, 56},
+                       .label = "Done",
+                       .labelSize = 30},
                       [this] { dismiss(); });
         ui::fadeIn(buttons, fadeTime).delayed(500ms);
     }

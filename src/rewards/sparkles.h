@@ -16,8 +16,8 @@ struct ConfettiRise {
     double gravity;
 };
 
-inline constexpr ConfettiRise ticketConfetti{0.75, -5000};
-inline constexpr ConfettiRise gentleConfetti{1.25, -800};
+inline constexpr ConfettiRise ticketConfetti{.seconds = 0.75, .gravity = -5000};
+inline constexpr ConfettiRise gentleConfetti{.seconds = 1.25, .gravity = -800};
 
 /// Rises at once from below the screen, across its whole width.
 void addRisingConfetti(Group& parent, Game& game, const ConfettiRise& rise);

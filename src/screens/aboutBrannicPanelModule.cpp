@@ -4,6 +4,7 @@
 #include "engine/widgets/scrollView.h"
 #include "ui/buttons.h"
 #include "ui/game.h"
+#include "ui/listFade.h"
 
 namespace roamly::screens {
 namespace {
@@ -23,14 +24,13 @@ constexpr std::array<OtherGame, 4> otherGames{{
 
 constexpr Rect pageWindow{-260, -350, 520, 590};
 constexpr Size pageSize{450, 1337};
-constexpr Size fadeSize{515, 60};
 /// How far inside the window the centre of a fade strip lies.
 constexpr double fadeInset = 6;
 
 } // namespace
 
 AboutBrannicPanel::AboutBrannicPanel(Group& parent, Game& game)
-    : SlidingPanel(parent, game, "gfx/panels/fullScreenPanel.png")
+    : SlidingPanel(parent, game, fullScreenPanelArt)
 {
     addPage();
     addImage(*this, "gfx/panels/aboutBrannicPanelLabel.png", {410, 110}, {-35, -410});
@@ -50,9 +50,8 @@ void AboutBrannicPanel::addPage()
     addImage(page.content(), "gfx/panels/aboutBrannicPanelText.png", pageSize).anchor =
         anchors::top;
 
-    const char* fadeArt = "gfx/panels/panelFade.png";
-    addImage(*this, fadeArt, fadeSize, {0, pageWindow.top + fadeInset});
-    addImage(*this, fadeArt, fadeSize, {0, pageWindow.bottom() - fadeInset}).rotation = 180;
+    ui::addListFade(*this, ui::ListEnd::top, pageWindow.top + fadeInset);
+    ui::addListFade(*this, ui::ListEnd::bottom, pageWindow.bottom() - fadeInset);
 }
 
 } // namespace roamly::screens

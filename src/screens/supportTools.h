@@ -26,6 +26,22 @@ inline std::string restoreCodeOf(const Game& game, const GameData& gameData)
     return restoreCode;
 }
 
+/// Warns what a rebuild does. `onConfirmed` runs if the player presses the button so labelled.
+inline void confirmRebuild(Game& game, Object& owner, const std::string& label, Action onConfirmed)
+{
+    constexpr int confirmButton = 2;
+    const platform::Alert question{
+        "Rebuild Player Database",
+        "Pressing '" + label +
+            "' will quit the app. When you relaunch the app, the player database will "
+            "be rebuilt. Only do this if you been having problems with the app crashing.",
+        {"Cancel", label}};
+    game.showAlert(owner, question, [onConfirmed = std::move(onConfirmed)](int button) {
+        if (button == confirmButton)
+            onConfirmed();
+    });
+}
+
 /// Empties the game record and quits, so that the next start rebuilds it from the backup.
 inline void quitAndRebuild(Game& game)
 {

@@ -8,7 +8,6 @@ namespace roamly::state {
 namespace {
 
 /// Its phrase may hold words that are given whole, and these are not asked for.
-constexpr int punctuatedPhraseType = 16;
 
 } // namespace
 

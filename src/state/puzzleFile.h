@@ -15,8 +15,16 @@
 namespace roamly::state {
 
 inline constexpr int puzzleTypeCount = 21;
+
+// The types that code outside their own rule and panel has to tell apart.
+inline constexpr int hiddenAnswerType = 1;
+inline constexpr int alphabetType = 2;
+inline constexpr int phraseType = 5;
+inline constexpr int lengthsType = 6;
+inline constexpr int initialsType = 9;
 inline constexpr int crosswordType = 12;
 inline constexpr int photoType = 13;
+inline constexpr int punctuatedPhraseType = 16;
 /// Has no answers: it only says that the game needs an update.
 inline constexpr int updateNoticeType = 21;
 

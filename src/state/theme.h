@@ -16,6 +16,12 @@ constexpr int numberOf(Theme theme)
     return static_cast<int>(theme);
 }
 
+/// They go round.
+constexpr Theme themeAfter(Theme theme)
+{
+    return allThemes[numberOf(theme) % allThemes.size()];
+}
+
 /// "Classic", "Winter" and so on.
 std::string_view nameOf(Theme theme);
 /// The season of a month, 1 to 12.

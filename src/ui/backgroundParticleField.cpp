@@ -18,13 +18,19 @@ Point drawWind(platform::Random& random)
     return {static_cast<double>(sideways), static_cast<double>(downwards)};
 }
 
-void setSizes(EmitterParams& params, double start, double startVariance, double finish,
-              double finishVariance)
+struct ParticleSizes {
+    double start;
+    double startVariance;
+    double finish;
+    double finishVariance;
+};
+
+void setSizes(EmitterParams& params, const ParticleSizes& sizes)
 {
-    params.startParticleSize = start;
-    params.startParticleSizeVariance = startVariance;
-    params.finishParticleSize = finish;
-    params.finishParticleSizeVariance = finishVariance;
+    params.startParticleSize = sizes.start;
+    params.startParticleSizeVariance = sizes.startVariance;
+    params.finishParticleSize = sizes.finish;
+    params.finishParticleSizeVariance = sizes.finishVariance;
 }
 
 /// The other themes are changes to this one.
@@ -40,7 +46,7 @@ void letSnowFall(EmitterPlan& plan, double density)
     params.gravityy = 4;
     params.radialAcceleration = 0;
     params.radialAccelVariance = 1;
-    setSizes(params, 9, 1, 11, 0);
+    setSizes(params, {.start = 9, .startVariance = 1, .finish = 11, .finishVariance = 0});
     plan.position.y = -600;
 }
 
@@ -51,7 +57,7 @@ void letPetalsRise(EmitterPlan& plan, double density)
     params.particleLifespan = 50;
     params.gravityy = -1.5;
     params.angleVariance = 45;
-    setSizes(params, 20, 5, 18, 0);
+    setSizes(params, {.start = 20, .startVariance = 5, .finish = 18, .finishVariance = 0});
     plan.position.y = 600;
 }
 
@@ -65,7 +71,7 @@ void letHazeHang(EmitterPlan& plan, double density)
     params.tangentialAcceleration = 0;
     params.tangentialAccelVariance = 1;
     params.angleVariance = 45;
-    setSizes(params, 8, 2, 13, 5);
+    setSizes(params, {.start = 8, .startVariance = 2, .finish = 13, .finishVariance = 5});
     plan.position.y = 0;
 }
 
@@ -80,7 +86,7 @@ void letLeavesBlow(EmitterPlan& plan, double density, Point wind)
     params.gravityy = wind.y;
     params.tangentialAcceleration = 1;
     params.tangentialAccelVariance = 3;
-    setSizes(params, 25, 10, 25, 10);
+    setSizes(params, {.start = 25, .startVariance = 10, .finish = 25, .finishVariance = 10});
     plan.position = {wind.x > 0 ? -415.0 : 415.0, -250};
 }
 

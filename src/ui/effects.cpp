@@ -50,9 +50,34 @@ struct StarRing {
 
 using StarRings = std::array<StarRing, 2>;
 
-constexpr StarRings briskRings{{{25, 0, 0, 100ms, 600ms, 0ms}, {15, 20, 0.5, 200ms, 500ms, 0ms}}};
-constexpr StarRings gentleRings{
-    {{25, 0, 0, 100ms, 800ms, 200ms}, {15, 20, 0.5, 200ms, 800ms, 200ms}}};
+constexpr StarRings briskRings{{
+    {.starSize = 25,
+     .extraRadius = 0,
+     .turn = 0,
+     .delay = 100ms,
+     .flightTime = 600ms,
+     .fadeTime = 0ms},
+    {.starSize = 15,
+     .extraRadius = 20,
+     .turn = 0.5,
+     .delay = 200ms,
+     .flightTime = 500ms,
+     .fadeTime = 0ms},
+}};
+constexpr StarRings gentleRings{{
+    {.starSize = 25,
+     .extraRadius = 0,
+     .turn = 0,
+     .delay = 100ms,
+     .flightTime = 800ms,
+     .fadeTime = 200ms},
+    {.starSize = 15,
+     .extraRadius = 20,
+     .turn = 0.5,
+     .delay = 200ms,
+     .flightTime = 800ms,
+     .fadeTime = 200ms},
+}};
 
 void scatterStars(Group& parent, const StarRings& rings, int count, double radius, Point centre)
 {
@@ -93,6 +118,15 @@ engine::Transition swell(Box& picture, const Swell& how)
 {
     picture.animate(how.growTime).delayed(how.delay).sizeTo(how.peakSize).eased(easing::out);
     return picture.animate(how.settleTime).delayed(how.delay + how.growTime).sizeTo(how.restSize);
+}
+
+void beatTwice(Box& badge, Size peakSize, Size restSize, Milliseconds delay)
+{
+    constexpr Milliseconds halfBeat = 300ms;
+    for (const Milliseconds start : {delay, delay + 700ms}) {
+        badge.animate(halfBeat).delayed(start).sizeTo(peakSize);
+        badge.animate(halfBeat).delayed(start + halfBeat).sizeTo(restSize);
+    }
 }
 
 void starBurst(Group& parent, int count, double radius, Point centre)

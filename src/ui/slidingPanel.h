@@ -10,8 +10,9 @@ class SlidingPanel : public Group {
 public:
     static constexpr double parkedX = 784;
     static constexpr Milliseconds slideTime = 500ms;
-    /// The blank card that most panels are printed on.
+    // The two blank cards that most panels are printed on.
     static constexpr const char* fullPanelArt = "gfx/panels/fullPanel.png";
+    static constexpr const char* fullScreenPanelArt = "gfx/panels/fullScreenPanel.png";
 
     /// Starts parked and empty.
     SlidingPanel(Group& parent, Game& game);

@@ -37,6 +37,12 @@ constexpr double topInset(FormFactor shape)
     return shape == FormFactor::tablet ? 0 : 18;
 }
 
+/// The centre line of the bar of buttons at the top of the puzzle screen and the menus.
+constexpr double topBarY(FormFactor shape)
+{
+    return -482 - topInset(shape);
+}
+
 /// The letter that ends the name of artwork drawn for one screen shape.
 constexpr char artVariant(FormFactor shape)
 {

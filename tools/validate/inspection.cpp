@@ -12,7 +12,6 @@
 namespace roamly::validate {
 namespace {
 
-constexpr int hiddenAnswerType = 1;
 constexpr std::array typesWithCountedClues{7, 10, 14};
 
 /// The listed answers, the words of a phrase that have blanks, and the crossword's entries.
@@ -138,7 +137,7 @@ private:
 
     void checkAnnouncedCount()
     {
-        if (puzzle_.logicNumber != hiddenAnswerType)
+        if (puzzle_.logicNumber != state::hiddenAnswerType)
             return;
         const auto count = announcedCount(puzzle_.puzzleText);
         if (!count && puzzle_.puzzleText.find("path") == std::string::npos)

@@ -13,7 +13,7 @@ constexpr std::array redrawHues{350, 324, 252, 108, 72, 10, 288, 216, 180, 36};
 /// The two phrase types do not outline their two-letter words.
 int shortestOutlined(int logicNumber)
 {
-    return logicNumber == 5 || logicNumber == 16 ? 3 : 2;
+    return logicNumber == state::phraseType || logicNumber == state::punctuatedPhraseType ? 3 : 2;
 }
 
 } // namespace

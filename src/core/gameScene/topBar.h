@@ -13,7 +13,7 @@ inline constexpr Point clock{208, 0};
 
 constexpr Point centre(FormFactor shape)
 {
-    return {0, -482 - ui::topInset(shape)};
+    return {0, ui::topBarY(shape)};
 }
 
 } // namespace roamly::core::topBar

@@ -11,13 +11,6 @@ Button::Button(Group& parent, std::string art, std::string pressedArt, Size size
     stage().images().check(pressedArt_);
 }
 
-void Button::setArt(std::string art, std::string pressedArt)
-{
-    art_ = std::move(art);
-    pressedArt_ = std::move(pressedArt);
-    showPressed(false);
-}
-
 Text& Button::setLabel(std::string_view text, const TextStyle& style)
 {
     label_.remove();

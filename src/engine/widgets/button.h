@@ -11,11 +11,9 @@ class Button : public Pressable {
 public:
     Button(Group& parent, std::string art, std::string pressedArt, Size size, Point position);
 
-    void setArt(std::string art, std::string pressedArt);
     /// Replaces the label, which is centred on the button.
     Text& setLabel(std::string_view text, const TextStyle& style);
 
-    Image& face() const { return face_; }
     Rect bounds() const override { return face_.bounds(); }
 
 protected:

@@ -1,6 +1,7 @@
 #include "puzzletypes/panels/blanksPanel.h"
 
 #include "state/text.h"
+#include "ui/effects.h"
 #include "ui/game.h"
 
 #include <algorithm>
@@ -50,8 +51,7 @@ void BlanksPanel::onFound(const Finds& finds, bool /*restoring*/)
         for (std::size_t i = 0; i < find.word.size(); ++i) {
             Image& tile = addTile(foundLayer(), find.word.substr(i, 1),
                                   cells.tile * arrivingTileScale, cells.at(i));
-            tile.alpha = 0;
-            tile.animate(500ms).delayed(100ms * (i + 1)).fadeTo(1).sizeTo(cells.tile);
+            ui::fadeIn(tile, 500ms).delayed(100ms * (i + 1)).sizeTo(cells.tile);
         }
     }
 }

@@ -17,8 +17,10 @@ struct Heights {
 Heights heightsFor(std::size_t clues)
 {
     if (clues >= 7)
-        return {-390, -288};
-    return clues >= 5 ? Heights{-370, -255} : Heights{-340, -198};
+        return {.heading = -390, .firstRow = -288};
+    if (clues >= 5)
+        return {.heading = -370, .firstRow = -255};
+    return {.heading = -340, .firstRow = -198};
 }
 
 } // namespace

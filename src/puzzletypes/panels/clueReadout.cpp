@@ -1,5 +1,6 @@
 #include "puzzletypes/panels/clueReadout.h"
 
+#include "ui/effects.h"
 #include "ui/style.h"
 
 namespace roamly::puzzletypes {
@@ -29,8 +30,7 @@ ClueReadout::ClueReadout(Group& parent, Object& list, const Reading& reading)
                     ui::bold(reading.fontSize, ui::colors::black, reading.width)))
 {
     list.alpha = 0;
-    text_.alpha = 0;
-    text_.animate(fadeTime).fadeTo(1);
+    ui::fadeIn(text_, fadeTime);
     text_.animate(fadeTime).delayed(reading.time).fadeTo(0);
     listFadeIn_ = list.animate(fadeTime).delayed(reading.time + fadeTime).fadeTo(1);
     after(reading.time + 2 * fadeTime, [this] { remove(); });

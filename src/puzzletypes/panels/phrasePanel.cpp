@@ -23,7 +23,11 @@ double punctuatedHeadingSize(std::string_view text)
     constexpr struct {
         double longestLine;
         double size;
-    } sizes[] = {{22, 46}, {24, 42}, {26, 38}, {28, 34}, {30, 32}};
+    } sizes[] = {
+        {.longestLine = 22, .size = 46}, {.longestLine = 24, .size = 42},
+        {.longestLine = 26, .size = 38}, {.longestLine = 28, .size = 34},
+        {.longestLine = 30, .size = 32},
+    };
     for (const auto& [longestLine, size] : sizes) {
         if (length / lines <= longestLine)
             return size;

@@ -56,17 +56,22 @@ StarLayout singleRow(int count, bool shrinks, double y)
 Stack shrunkStack(std::span<const double> rows, int count, double gap)
 {
     const Size blank = starOfWidth(rowWidth * static_cast<double>(rows.size()) / count);
-    return {rows, blank, blank.width + gap, 3 + std::round(blank.height / 2)};
+    return {.rows = rows,
+            .blank = blank,
+            .spacing = blank.width + gap,
+            .step = 3 + std::round(blank.height / 2)};
 }
 
 Stack stackOf(StarStyle style, int count)
 {
     if (style == StarStyle::upToTwoRows) {
         const Stack shrunk = shrunkStack(twoRows, count, 2);
-        return count <= 25 ? Stack{twoRows, mediumBlank, shrunk.spacing, 20} : shrunk;
+        if (count > 25)
+            return shrunk;
+        return {.rows = twoRows, .blank = mediumBlank, .spacing = shrunk.spacing, .step = 20};
     }
     if (count <= 22)
-        return {twoRows, mediumBlank, 50, 20};
+        return {.rows = twoRows, .blank = mediumBlank, .spacing = 50, .step = 20};
     if (count <= 50)
         return shrunkStack(twoRows, count, 1.5);
     return count <= 75 ? shrunkStack(threeRows, count, 1.5) : shrunkStack(fourRows, count, 1.5);

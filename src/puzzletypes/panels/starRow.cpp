@@ -16,7 +16,10 @@ struct Sparkle {
 };
 
 constexpr Sparkle sparkles[] = {
-    {21, {-20, -5}, -10, 55}, {18, {0, -15}, 0, 85}, {23, {20, -10}, 10, 65}};
+    {.size = 21, .offset = {-20, -5}, .rotation = -10, .rise = 55},
+    {.size = 18, .offset = {0, -15}, .rotation = 0, .rise = 85},
+    {.size = 23, .offset = {20, -10}, .rotation = 10, .rise = 65},
+};
 
 } // namespace
 

@@ -1,11 +1,12 @@
 #include "rewards/albums/album.h"
 
 #include "ui/buttons.h"
+#include "ui/listFade.h"
 
 namespace roamly::rewards {
 
 Album::Album(Group& parent, Game& game, double listWidth, engine::ScrollOptions list)
-    : SlidingPanel(parent, game, "gfx/panels/fullScreenPanel.png")
+    : SlidingPanel(parent, game, fullScreenPanelArt)
 {
     ui::addCloseButton(*this, [this] { close(); });
 
@@ -13,9 +14,8 @@ Album::Album(Group& parent, Game& game, double listWidth, engine::ScrollOptions 
     list.bottomPadding = 10;
     list_ = &add<engine::ScrollView>(list);
 
-    constexpr const char* fadeArt = "gfx/panels/panelFade.png";
-    addImage(*this, fadeArt, {515, 60}, {0, -227});
-    addImage(*this, fadeArt, {516, 60}, {0, 447}).rotation = 180;
+    ui::addListFade(*this, ui::ListEnd::top, -227);
+    ui::addListFade(*this, ui::ListEnd::bottom, 447, {516, 60});
 }
 
 void Album::addFigure(std::string_view figure, Point start)

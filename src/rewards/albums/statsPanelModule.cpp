@@ -35,8 +35,7 @@ int claimOneHint(Game& game)
 
 } // namespace
 
-StatsPanel::StatsPanel(Group& parent, Game& game)
-    : SlidingPanel(parent, game, "gfx/panels/fullScreenPanel.png")
+StatsPanel::StatsPanel(Group& parent, Game& game) : SlidingPanel(parent, game, fullScreenPanelArt)
 {
     GameData gameData = game.records.load();
     const TierStanding standing = checkTier(gameData.settings, game.journey);

@@ -49,7 +49,8 @@ Text& CompletionPanel::addTimeSheet(int number, int seconds)
 void CompletionPanel::popTime(Text& time, double peakSize, double restSize)
 {
     time.isVisible = true;
-    ui::pop(time, {peakSize, restSize, 600ms, 600ms});
+    ui::pop(time,
+            {.peakSize = peakSize, .restSize = restSize, .growTime = 600ms, .settleAt = 600ms});
     after(600ms, [this] { game_.play(ui::Sound::successSound); });
 }
 
@@ -58,7 +59,7 @@ Image& CompletionPanel::popMilesBadge(Point centre)
     game_.play(ui::Sound::taDaSound);
     ui::starBurst(*this, 14, 155, centre);
     Image& badge = addImage(*this, "gfx/panels/fiveHundredMiles.png", {1, 1}, centre);
-    ui::swell(badge, {{290, 290}, {248, 248}});
+    ui::swell(badge, {.peakSize = {290, 290}, .restSize = {248, 248}});
     return badge;
 }
 

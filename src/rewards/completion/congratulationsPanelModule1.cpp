@@ -110,7 +110,7 @@ void FirstSolvePanel::countMiles()
 
 void FirstSolvePanel::celebrateMiles()
 {
-    ui::pop(*counter_, {120, 100, 200ms, 200ms});
+    ui::pop(*counter_, {.peakSize = 120, .restSize = 100, .growTime = 200ms, .settleAt = 200ms});
     if (!leg_.isArrival())
         game_.play(Sound::taDaSound);
     ui::gentleStarBurst(card_, 16, 125, counterCentre + Point{0, 15});
@@ -121,8 +121,11 @@ void FirstSolvePanel::celebrateMiles()
 void FirstSolvePanel::popLines()
 {
     headline_->isVisible = cityLine_->isVisible = true;
-    ui::pop(*headline_, {52, leg_.isArrival() ? 38.0 : 44.0, 400ms, 500ms});
-    ui::pop(*cityLine_, {32, 24, 400ms, 500ms});
+    ui::pop(*headline_, {.peakSize = 52,
+                         .restSize = leg_.isArrival() ? 38.0 : 44.0,
+                         .growTime = 400ms,
+                         .settleAt = 500ms});
+    ui::pop(*cityLine_, {.peakSize = 32, .restSize = 24, .growTime = 400ms, .settleAt = 500ms});
 }
 
 void FirstSolvePanel::runArrivalShow()

@@ -1,5 +1,6 @@
 #include "rewards/completion/congratulationsPanelModule5.h"
 
+#include "rewards/artwork.h"
 #include "ui/game.h"
 #include "ui/touchBlocker.h"
 
@@ -27,8 +28,7 @@ InflightSolvedPanel::InflightSolvedPanel(Group& parent, Game& game, const SolveT
 
     const char variant = ui::artVariant(game.variables.formFactorGlobal);
     ui::addBlockingImage(*this, fmt::format("gfx/panels/fullPanel{}.png", variant));
-    addImage(*this, fmt::format("gfx/misc/inflightPicture{}.jpg", pack), pictureSize, pictureCentre)
-        .frame = pictureCrop;
+    addImage(*this, packArt(pack), pictureSize, pictureCentre).frame = pictureCrop;
     addSheet(5);
 
     const std::string activity = fmt::format("to {}\nin {}", game.journey.activityNameOf(puzzle),

@@ -87,7 +87,8 @@ void NewTierPanel::showBadge(Group& show, int tier)
         ui::starBurst(show, 14, 200, {});
 
         ui::fadeIn(addImage(show, "gfx/panels/blueCircle.png", {282, 282}), 400ms);
-        ui::swell(addImage(show, "gfx/misc/ringOfStars.png", {}), {{233, 230}, {213, 210}});
+        ui::swell(addImage(show, "gfx/misc/ringOfStars.png", {}),
+                  {.peakSize = {233, 230}, .restSize = {213, 210}});
     });
 }
 

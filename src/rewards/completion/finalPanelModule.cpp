@@ -27,11 +27,7 @@ constexpr Milliseconds cardFadeTime = 100ms;
 
 ui::ButtonLook offerLook(std::string_view key, ui::Click click)
 {
-    return {.art = fmt::format("gfx/btn/adButton_{}.png", key),
-            .size = {401, 112},
-            .position = offerCentre,
-            .pressedArt = fmt::format("gfx/btn/adButton_{}_Down.png", key),
-            .click = click};
+    return ads::adButtonLook(key, {401, 112}, offerCentre, click);
 }
 
 ui::ButtonLook menuLook(int row, int color, const char* label, ui::Click click)

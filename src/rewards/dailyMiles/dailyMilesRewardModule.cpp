@@ -20,7 +20,12 @@ struct Reel {
 };
 
 /// Thousands first. They stop from right to left.
-constexpr Reel reels[] = {{{-172, 22}, 5}, {{-56, 22}, 4}, {{56, 22}, 3}, {{172, 22}, 2}};
+constexpr Reel reels[] = {
+    {.place = {-172, 22}, .turns = 5},
+    {.place = {-56, 22}, .turns = 4},
+    {.place = {56, 22}, .turns = 3},
+    {.place = {172, 22}, .turns = 2},
+};
 constexpr int framesPerDigit = 6;
 constexpr int framesPerTurn = 10 * framesPerDigit;
 
@@ -34,8 +39,9 @@ engine::Sprite& addReel(Group& parent, const Reel& reel, int digit)
     for (int step = 1; step <= framesPerTurn; ++step)
         turn.frames.push_back((framesPerDigit * digit + step) % framesPerTurn + 1);
 
-    const engine::ImageSheet sheet{
-        "gfx/misc/flippingNumbersSpriteSheet.jpg", {920, 750}, {92, 125}};
+    const engine::ImageSheet sheet{.file = "gfx/misc/flippingNumbersSpriteSheet.jpg",
+                                   .sheetSize = {920, 750},
+                                   .frameSize = {92, 125}};
     auto& sprite = parent.add<engine::Sprite>(sheet, std::move(turn), reel.place);
     sprite.setStep(framesPerTurn - framesPerDigit * digit);
     return sprite;

@@ -26,9 +26,9 @@ struct TipLook {
 };
 
 constexpr TipLook tipLooks[] = {
-    {"gfx/panels/didYouKnowPanel.png", 34},
-    {"gfx/panels/puzzleOneHundredPanel.png", 30},
-    {"gfx/panels/adjustBackgroundPanel.png", 30},
+    {.art = "gfx/panels/didYouKnowPanel.png", .labelSize = 34},
+    {.art = "gfx/panels/puzzleOneHundredPanel.png", .labelSize = 30},
+    {.art = "gfx/panels/adjustBackgroundPanel.png", .labelSize = 30},
 };
 
 const TipLook& lookOf(Tip tip)
@@ -79,10 +79,13 @@ HelpButtonPanel::HelpButtonPanel(Group& parent, Game& game, int logicNumber)
 TipPanel::TipPanel(Group& parent, Game& game, Tip tip)
     : NoticePanel(parent, game, lookOf(tip).art, noticeSize)
 {
-    ui::addButton(
-        *this,
-        {"gfx/btn/niceButton.png", {138, 49}, noticeButtonPlace, "Got it!", lookOf(tip).labelSize},
-        dismiss_);
+    ui::addButton(*this,
+                  {.art = "gfx/btn/niceButton.png",
+                   .size = {138, 49},
+                   .position = noticeButtonPlace,
+                   .label = "Got it!",
+                   .labelSize = lookOf(tip).labelSize},
+                  dismiss_);
 }
 
 RateTheAppPanel::RateTheAppPanel(Group& parent, Game& game, GameData& gameData)
@@ -90,7 +93,11 @@ RateTheAppPanel::RateTheAppPanel(Group& parent, Game& game, GameData& gameData)
 {
     ui::addCloseButton(*this, dismiss_, noticeClosePlace);
     ui::addButton(*this,
-                  {"gfx/btn/bigBlueButton.png", {220, 45}, noticeButtonPlace, "Review the App", 26},
+                  {.art = "gfx/btn/bigBlueButton.png",
+                   .size = {220, 45},
+                   .position = noticeButtonPlace,
+                   .label = "Review the App",
+                   .labelSize = 26},
                   [&game, &gameData] { reviewTheApp(game, gameData); });
 }
 

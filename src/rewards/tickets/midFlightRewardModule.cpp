@@ -42,8 +42,8 @@ Group& MidFlightReward::addEmblem()
     ui::fadeIn(ring, 50ms);
     ui::fadeIn(disc, 400ms);
     ui::fadeIn(title, 50ms);
-    ui::swell(ring, {{650, 650}, {620, 620}});
-    ui::swell(title, {{422, 126}, {485, 145}});
+    ui::swell(ring, {.peakSize = {650, 650}, .restSize = {620, 620}});
+    ui::swell(title, {.peakSize = {422, 126}, .restSize = {485, 145}});
     return emblem;
 }
 

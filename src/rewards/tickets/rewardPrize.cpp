@@ -1,5 +1,6 @@
 #include "rewards/tickets/rewardPrize.h"
 
+#include "rewards/leg.h"
 #include "rewards/miles.h"
 
 namespace roamly::rewards {
@@ -8,12 +9,16 @@ namespace {
 using enum RewardPrize;
 using Sort = PrizeTerms::Sort;
 
-constexpr int firstPuzzleWithAds = 16;
-
 constexpr PrizeTerms prizeTerms[prizeCount] = {
-    {Sort::adBreak, 600, 1}, {Sort::adBreak, 900, 1}, {Sort::adBreak, 1800, 2},
-    {Sort::hints, 1, 1},     {Sort::hints, 2, 1},     {Sort::hints, 3, 2},
-    {Sort::miles, 250, 1},   {Sort::miles, 500, 1},   {Sort::miles, 1000, 2},
+    {.sort = Sort::adBreak, .amount = 600, .winnerBadge = 1},
+    {.sort = Sort::adBreak, .amount = 900, .winnerBadge = 1},
+    {.sort = Sort::adBreak, .amount = 1800, .winnerBadge = 2},
+    {.sort = Sort::hints, .amount = 1, .winnerBadge = 1},
+    {.sort = Sort::hints, .amount = 2, .winnerBadge = 1},
+    {.sort = Sort::hints, .amount = 3, .winnerBadge = 2},
+    {.sort = Sort::miles, .amount = 250, .winnerBadge = 1},
+    {.sort = Sort::miles, .amount = 500, .winnerBadge = 1},
+    {.sort = Sort::miles, .amount = 1000, .winnerBadge = 2},
 };
 
 struct Odds {
@@ -25,9 +30,15 @@ struct Odds {
 };
 
 constexpr Odds prizeOdds[] = {
-    {adBreak10, 7, 7},     {adBreak15, 3, 3},     {adBreak30, 1, 1},
-    {oneHint, 3, 3},       {twoHints, 2, 2},      {threeHints, 1, 1},
-    {miles250, 5, 0, 200}, {miles500, 4, 4, 400}, {miles1000, 2, 2, 800},
+    {.prize = adBreak10, .standard = 7, .postcardPick = 7},
+    {.prize = adBreak15, .standard = 3, .postcardPick = 3},
+    {.prize = adBreak30, .standard = 1, .postcardPick = 1},
+    {.prize = oneHint, .standard = 3, .postcardPick = 3},
+    {.prize = twoHints, .standard = 2, .postcardPick = 2},
+    {.prize = threeHints, .standard = 1, .postcardPick = 1},
+    {.prize = miles250, .standard = 5, .postcardPick = 0, .leastMilesToNextHint = 200},
+    {.prize = miles500, .standard = 4, .postcardPick = 4, .leastMilesToNextHint = 400},
+    {.prize = miles1000, .standard = 2, .postcardPick = 2, .leastMilesToNextHint = 800},
 };
 
 bool isInTheDraw(const Odds& odds, const state::GameData& gameData, bool isAdBreak)

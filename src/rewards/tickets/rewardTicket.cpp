@@ -96,7 +96,7 @@ void RewardTicket::prizeReveal()
     // The button comes up under the finger that ended the game, and must not take its second tap.
     claim.isEnabled = false;
     ui::fadeIn(reveal, 200ms).then([&claim] { claim.isEnabled = true; });
-    ui::swell(badge, {{707, 431}, {451, 275}});
+    ui::swell(badge, {.peakSize = {707, 431}, .restSize = {451, 275}});
     ui::starBurst(*this, 28, 300, burstCentre);
     game_.play(ui::Sound::taDaSound);
 }

@@ -19,10 +19,30 @@ struct CardLayout {
 };
 
 constexpr std::array<CardLayout, cardCount> cardLayouts{{
-    {"gfx/panels/playPanelLabel.png", -254, -3, 1190, 58, 311},
-    {"gfx/panels/frequentFlyerPanelLabel2.png", -254, 5, 1000, 154, 411},
-    {"gfx/panels/morePuzzlesPanelLabel.png", -257, -5, 1000, 254, 511},
-    {"gfx/panels/storeEtcPanelLabel.png", -254, 7, 1000, 354, 611},
+    {.label = "gfx/panels/playPanelLabel.png",
+     .labelY = -254,
+     .x = -3,
+     .hiddenY = 1190,
+     .raisedY = 58,
+     .loweredY = 311},
+    {.label = "gfx/panels/frequentFlyerPanelLabel2.png",
+     .labelY = -254,
+     .x = 5,
+     .hiddenY = 1000,
+     .raisedY = 154,
+     .loweredY = 411},
+    {.label = "gfx/panels/morePuzzlesPanelLabel.png",
+     .labelY = -257,
+     .x = -5,
+     .hiddenY = 1000,
+     .raisedY = 254,
+     .loweredY = 511},
+    {.label = "gfx/panels/storeEtcPanelLabel.png",
+     .labelY = -254,
+     .x = 7,
+     .hiddenY = 1000,
+     .raisedY = 354,
+     .loweredY = 611},
 }};
 
 struct ButtonLayout {

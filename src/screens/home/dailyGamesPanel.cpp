@@ -14,8 +14,6 @@ constexpr const char* oneBadgeArt = "gfx/misc/dailyBadge1.png";
 constexpr Point cardBadgePlace{180, -185};
 constexpr Size buttonSize{384, 87};
 constexpr double buttonLabelSize = 56;
-constexpr double noticeParkedY = -650;
-constexpr double noticeShownY = -440;
 
 Image& addHiddenBadge(Group& parent, const char* art, Point position)
 {
@@ -36,13 +34,13 @@ DailyGamesPanel::DailyGamesPanel(Group& parent, Game& game, GameData& gameData, 
     : Group(parent), game_(game), gameData_(gameData), today_(game.today()),
       dayOfYear_(game.localTime().dayOfYear),
       sheet_(add<ui::SlidingPanel>(game, ui::SlidingPanel::fullPanelArt)),
-      completedNotice_(
-          addImage(*this, "gfx/panels/dailyCompleted.png", {486, 101}, {0, noticeParkedY})),
+      completedNotice_(add<ui::DropNotice>("gfx/panels/dailyCompleted.png")),
       downloadingNotice_(
           add<rewards::ParkedPanel>(game, rewards::ParkedNotice::downloadingDailyPanel)),
       oneWaitingBadge_(addHiddenBadge(playCard, oneBadgeArt, cardBadgePlace)),
       bothWaitingBadge_(addHiddenBadge(playCard, "gfx/misc/dailyBadge2.png", cardBadgePlace))
 {
+    completedNotice_.size = {486, 101};
     printSheet();
 }
 
@@ -92,12 +90,19 @@ void DailyGamesPanel::printSheet()
         game_.play(ui::Sound::paperSliding);
         putAway();
     });
-    ui::addButton(
-        sheet_,
-        {"gfx/btn/bigBlueButton.png", buttonSize, {0, -127}, "Daily Puzzle", buttonLabelSize},
-        [this] { choose(PuzzleKind::daily); });
     ui::addButton(sheet_,
-                  {"gfx/btn/bigGreenButton.png", buttonSize, {0, 291}, "Fun Pack", buttonLabelSize},
+                  {.art = "gfx/btn/bigBlueButton.png",
+                   .size = buttonSize,
+                   .position = {0, -127},
+                   .label = "Daily Puzzle",
+                   .labelSize = buttonLabelSize},
+                  [this] { choose(PuzzleKind::daily); });
+    ui::addButton(sheet_,
+                  {.art = "gfx/btn/bigGreenButton.png",
+                   .size = buttonSize,
+                   .position = {0, 291},
+                   .label = "Fun Pack",
+                   .labelSize = buttonLabelSize},
                   [this] { choose(PuzzleKind::sponsored); });
     daily_.badge = &addHiddenBadge(sheet_, oneBadgeArt, {182, -160});
     funPack_.badge = &addHiddenBadge(sheet_, oneBadgeArt, {182, 257});
@@ -147,7 +152,8 @@ void DailyGamesPanel::choose(PuzzleKind kind)
     switch (step) {
     case DailyStep::sayAlreadyPlayed:
         game_.trace("Player has already played the daily game.");
-        dropCompletedNotice();
+        completedNotice_.cancelTasks();
+        completedNotice_.show();
         break;
     case DailyStep::waitForDownload:
         game_.trace("The game is probably downloading right now- trying again anyway.");
@@ -168,13 +174,6 @@ PuzzleId DailyGamesPanel::puzzleOf(PuzzleKind kind)
 {
     const bool isDownloaded = offerOf(kind).status == DownloadStatus::ready;
     return {kind, isDownloaded ? today_ : state::backupPuzzleNumber(dayOfYear_)};
-}
-
-void DailyGamesPanel::dropCompletedNotice()
-{
-    completedNotice_.cancelTasks();
-    completedNotice_.animate(500ms).yTo(noticeShownY).eased(easing::out);
-    completedNotice_.animate(500ms).delayed(2500ms).yTo(noticeParkedY).eased(easing::in);
 }
 
 } // namespace roamly::screens

@@ -2,6 +2,7 @@
 
 #include "ads/downloadDailyGameModule.h"
 #include "screens/home/dailyRules.h"
+#include "ui/dropNotice.h"
 #include "ui/slidingPanel.h"
 
 namespace roamly::screens {
@@ -34,7 +35,6 @@ private:
     void announce(PuzzleKind kind);
     void choose(PuzzleKind kind);
     PuzzleId puzzleOf(PuzzleKind kind);
-    void dropCompletedNotice();
 
     Game& game_;
     GameData& gameData_;
@@ -43,7 +43,7 @@ private:
     Offer daily_;
     Offer funPack_;
     ui::SlidingPanel& sheet_;
-    Image& completedNotice_;
+    ui::DropNotice& completedNotice_;
     ui::SlidingPanel& downloadingNotice_;
     Image& oneWaitingBadge_;
     Image& bothWaitingBadge_;

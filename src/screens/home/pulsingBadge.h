@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/effects.h"
 #include "ui/vocabulary.h"
 
 namespace roamly::screens {
@@ -10,22 +11,12 @@ public:
     PulsingBadge(Group& parent, const char* art, Point position, Milliseconds period)
         : Image(parent, art, restSize, position)
     {
-        every(period, [this] {
-            beat(0ms);
-            beat(700ms);
-        });
+        every(period, [this] { ui::beatTwice(*this, peakSize, restSize); });
     }
 
 private:
     static constexpr Size restSize{80, 80};
     static constexpr Size peakSize{86, 86};
-    static constexpr Milliseconds halfBeat = 300ms;
-
-    void beat(Milliseconds delay)
-    {
-        animate(halfBeat).delayed(delay).sizeTo(peakSize);
-        animate(halfBeat).delayed(delay + halfBeat).sizeTo(restSize);
-    }
 };
 
 } // namespace roamly::screens

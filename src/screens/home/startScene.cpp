@@ -60,7 +60,12 @@ StartScene::StartScene(Group& parent, Game& game)
 
 StartScene::Layers StartScene::addLayers()
 {
-    return {add<Group>(), add<Group>(), add<Group>(), add<Group>(), add<Group>(), add<Group>()};
+    return {.endOfJourney = add<Group>(),
+            .store = add<Group>(),
+            .settings = add<Group>(),
+            .magazine = add<Group>(),
+            .consent = add<Group>(),
+            .about = add<Group>()};
 }
 
 void StartScene::addBadges()

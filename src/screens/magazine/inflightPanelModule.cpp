@@ -1,8 +1,10 @@
 #include "screens/magazine/inflightPanelModule.h"
 
 #include "engine/widgets/scrollView.h"
+#include "rewards/artwork.h"
 #include "ui/buttons.h"
 #include "ui/game.h"
+#include "ui/listFade.h"
 
 #include <fmt/core.h>
 
@@ -12,7 +14,6 @@ namespace {
 constexpr Rect listWindow{-384, -108, 768, 565};
 /// Brings the bar in from the edge of the screen onto the card.
 constexpr double scrollBarInset = 128;
-constexpr Size fadeSize{515, 60};
 
 constexpr double firstRowY = 76;
 constexpr double rowPitch = 126;
@@ -28,7 +29,7 @@ void addLine(Group& row, std::string_view words, double y, double size)
 } // namespace
 
 InflightPanel::InflightPanel(Group& parent, Game& game)
-    : SlidingPanel(parent, game, "gfx/panels/fullScreenPanel.png")
+    : SlidingPanel(parent, game, fullScreenPanelArt)
 {
     noteViewing();
     addList();
@@ -59,9 +60,8 @@ void InflightPanel::addList()
         addRow(list.content(), pack);
     list.scrollTo(0);
 
-    constexpr const char* fadeArt = "gfx/panels/panelFade.png";
-    addImage(*this, fadeArt, fadeSize, {0, listWindow.top});
-    addImage(*this, fadeArt, fadeSize, {0, listWindow.bottom()}).rotation = 180;
+    ui::addListFade(*this, ui::ListEnd::top, listWindow.top);
+    ui::addListFade(*this, ui::ListEnd::bottom, listWindow.bottom());
 }
 
 void InflightPanel::addRow(Group& list, int pack)
@@ -73,7 +73,7 @@ void InflightPanel::addRow(Group& list, int pack)
                                  .position = {0, firstRowY + (pack - 1) * rowPitch},
                                  .click = ui::Click::onRelease},
                                 [this, pack] { openPack(pack); });
-    addImage(row, fmt::format("gfx/misc/inflightPicture{}.jpg", pack), {166, 94}, {141, -2});
+    addImage(row, rewards::packArt(pack), {166, 94}, {141, -2});
     addLine(row, about.destination, -31, 33);
     addLine(row, fmt::format("{} {} Puzzles", about.packQuantity, about.packType), 3, 22);
     addLine(row, "In your collection", 31, 17);

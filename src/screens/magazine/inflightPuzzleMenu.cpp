@@ -1,6 +1,7 @@
 #include "screens/magazine/inflightPuzzleMenu.h"
 
 #include "engine/widgets/scrollView.h"
+#include "rewards/artwork.h"
 #include "screens/menus/menuParts.h"
 #include "ui/backdrop.h"
 #include "ui/buttons.h"
@@ -55,7 +56,7 @@ void InflightPuzzleMenu::addTopCard(Group& page)
 {
     const state::MagazinePack& about = game_.journey.pack(pack_);
     addImage(page, "gfx/panels/inflightPanelTop.png", {pageWidth, 556}, {0, -275});
-    addImage(page, fmt::format("gfx/misc/inflightPicture{}.jpg", pack_), pictureSize, {0, -352});
+    addImage(page, rewards::packArt(pack_), pictureSize, {0, -352});
     addText(page, about.destination, {-textWidth / 2, -190}, ui::bold(44)).anchor = anchors::left;
     addParagraph(page, about.introText, -161, 100);
     addText(page, "Choose an Activity", {0, -24}, ui::bold(30));

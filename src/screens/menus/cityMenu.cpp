@@ -36,8 +36,8 @@ CityMenu::CityMenu(Group& parent, Game& game) : MenuScene(parent, game, layout)
     present(listRoutes(game.journey, gameData_), batchSize);
     list_->onDragEnded = [this] { addRows(batchSize); };
 
-    lockNotice_ = &add<LockNotice>("gfx/panels/previousDestination.png");
-    noDestinationsNotice_ = &add<LockNotice>("gfx/panels/noDestinationsDialog.png");
+    lockNotice_ = &add<ui::DropNotice>("gfx/panels/previousDestination.png");
+    noDestinationsNotice_ = &add<ui::DropNotice>("gfx/panels/noDestinationsDialog.png");
 }
 
 void CityMenu::addCurrentDestination()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/menus/menuScene.h"
+#include "ui/dropNotice.h"
 
 namespace roamly::screens {
 
@@ -17,8 +18,8 @@ private:
 
     Button* scrollButton_ = nullptr;
     bool scrollsDown_ = true;
-    LockNotice* lockNotice_ = nullptr;
-    LockNotice* noDestinationsNotice_ = nullptr;
+    ui::DropNotice* lockNotice_ = nullptr;
+    ui::DropNotice* noDestinationsNotice_ = nullptr;
 };
 
 } // namespace roamly::screens

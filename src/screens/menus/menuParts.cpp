@@ -8,10 +8,6 @@ namespace {
 
 constexpr Size rowSize{400, 70};
 
-constexpr double noticeParkedY = -650;
-constexpr double noticeShownY = -440;
-constexpr Milliseconds noticeMoveTime = 500ms;
-
 } // namespace
 
 Rect listWindow(const Game& game, double bottom, double height)
@@ -22,7 +18,7 @@ Rect listWindow(const Game& game, double bottom, double height)
 
 double headingY(const Game& game)
 {
-    return -482 - ui::topInset(game.variables.formFactorGlobal);
+    return ui::topBarY(game.variables.formFactorGlobal);
 }
 
 void addBackButton(Group& parent, const Game& game, Action goBack)
@@ -57,17 +53,6 @@ void labelRow(Button& button, std::string_view label)
 {
     button.setLabel(label, ui::bold(36, ui::colors::white))
         .shrinkToFit({rowSize.width - 36, rowSize.height}, 22);
-}
-
-LockNotice::LockNotice(Group& parent, const char* art, Milliseconds leaveAfter)
-    : Image(parent, art, {485, 100}, {0, noticeParkedY}), leaveAfter_(leaveAfter)
-{
-}
-
-void LockNotice::show()
-{
-    animate(noticeMoveTime).yTo(noticeShownY).eased(easing::out);
-    animate(noticeMoveTime).delayed(leaveAfter_).yTo(noticeParkedY).eased(easing::in);
 }
 
 } // namespace roamly::screens

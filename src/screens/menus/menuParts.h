@@ -22,15 +22,4 @@ void addDoneMark(Group& parent, Point position);
 Button& addRowButton(Group& parent, const MenuRow& row, Point position, Action onTap);
 void labelRow(Button& button, std::string_view label);
 
-/// A message that waits above the screen, and drops in for a while to say why a row won't open.
-class LockNotice : public Image {
-public:
-    LockNotice(Group& parent, const char* art, Milliseconds leaveAfter = 2500ms);
-
-    void show();
-
-private:
-    Milliseconds leaveAfter_;
-};
-
 } // namespace roamly::screens

@@ -14,8 +14,10 @@ MenuScene::MenuScene(Group& parent, Game& game, const MenuLayout& layout)
     : Scene(parent), game_(game), gameData_(game.records.load()), layout_(layout)
 {
     add<ui::Backdrop>(game, ui::FieldPlace::menu);
-    list_ = &add<engine::ScrollView>(engine::ScrollOptions{
-        .window = listWindow(game, layout.listBottom, layout.listHeight), .bottomPadding = 100, .softEdge = 30});
+    list_ = &add<engine::ScrollView>(
+        engine::ScrollOptions{.window = listWindow(game, layout.listBottom, layout.listHeight),
+                              .bottomPadding = 100,
+                              .softEdge = 30});
     addBackButton(*this, game, [this] { game_.goTo(layout_.backTo); });
 }
 
@@ -37,12 +39,9 @@ void MenuScene::addHouseAdRow()
     if (!product)
         return;
     hasHouseAd_ = true;
+    const Point centre = centreOfSlot(listing_.houseAdSlot);
     ui::addButton(list_->content(),
-                  {.art = fmt::format("gfx/btn/adButton_{}.png", *product),
-                   .size = layout_.houseAdSize,
-                   .position = centreOfSlot(listing_.houseAdSlot),
-                   .pressedArt = fmt::format("gfx/btn/adButton_{}_Down.png", *product),
-                   .click = ui::Click::onRelease},
+                  ads::adButtonLook(*product, layout_.houseAdSize, centre, ui::Click::onRelease),
                   [this, product] { ads::gotoAppStore(game_, *product); });
 }
 

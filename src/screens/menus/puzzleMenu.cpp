@@ -13,7 +13,7 @@ PuzzleMenu::PuzzleMenu(Group& parent, Game& game)
     addSideLabel("Destination: " + state::upperCased(game.journey.route(route).endCity),
                  theme() == Theme::classic ? ui::colors::white : ui::colors::black);
     present(listLegs(game.journey, gameData_, route));
-    lockNotice_ = &add<LockNotice>("gfx/panels/previousLeg.png");
+    lockNotice_ = &add<ui::DropNotice>("gfx/panels/previousLeg.png");
 }
 
 void PuzzleMenu::dressRow(Button& button, const MenuRow& row)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/menus/menuScene.h"
+#include "ui/dropNotice.h"
 
 namespace roamly::screens {
 
@@ -13,7 +14,7 @@ private:
     void dressRow(Button& button, const MenuRow& row) override;
     void choose(const MenuRow& row) override;
 
-    LockNotice* lockNotice_ = nullptr;
+    ui::DropNotice* lockNotice_ = nullptr;
 };
 
 } // namespace roamly::screens

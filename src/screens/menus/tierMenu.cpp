@@ -1,5 +1,6 @@
 #include "screens/menus/tierMenu.h"
 
+#include "ui/effects.h"
 #include "ui/game.h"
 
 namespace roamly::screens {
@@ -9,10 +10,7 @@ void addNewPuzzlesBadge(Group& list, Point position)
 {
     constexpr Size restSize{96, 96};
     Image& badge = addImage(list, "gfx/btn/newBonusLevelsBadge.png", restSize, position);
-    for (const Milliseconds pulse : {1000ms, 1700ms}) {
-        badge.animate(300ms).delayed(pulse).sizeTo({100, 100});
-        badge.animate(300ms).delayed(pulse + 300ms).sizeTo(restSize);
-    }
+    ui::beatTwice(badge, {100, 100}, restSize, 1000ms);
 }
 
 } // namespace
@@ -23,7 +21,7 @@ TierMenu::TierMenu(Group& parent, Game& game)
     addHeading("Frequent Flyer level",
                theme() == Theme::classic ? ui::colors::black : ui::colors::yellow);
     present(listTiers(game.journey, gameData_));
-    lockNotice_ = &add<LockNotice>("gfx/panels/needMoreMiles.png", 3000ms);
+    lockNotice_ = &add<ui::DropNotice>("gfx/panels/needMoreMiles.png", 3000ms);
 }
 
 bool TierMenu::hasNewPuzzles(int tier) const

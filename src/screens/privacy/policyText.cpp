@@ -2,6 +2,7 @@
 
 #include "engine/widgets/scrollView.h"
 #include "ui/game.h"
+#include "ui/listFade.h"
 
 namespace roamly::screens {
 
@@ -25,7 +26,7 @@ void addPolicyText(Group& parent, Game& game, double centreY, double height)
 
     constexpr Size fadeSize{490, 40};
     const double fadeY = centreY + height / 2 - fadeSize.height / 4;
-    addImage(parent, "gfx/panels/panelFade.png", fadeSize, {0, fadeY}).rotation = 180;
+    ui::addListFade(parent, ui::ListEnd::bottom, fadeY, fadeSize);
 }
 
 } // namespace roamly::screens

@@ -33,13 +33,19 @@ void addToggle(Group& panel, Game& game, GameData& gameData, const Consent& cons
     };
     showMark();
 
-    ui::addButton(toggle, {ui::menuButtonArt(2), {172, 35}, {}, consent.label, 28}, [&, showMark] {
-        isGiven = !isGiven;
-        showMark();
-        game.records.save(gameData);
-        game.records.updateBackup(
-            [&](state::BackupData& backup) { backup.*consent.backup = isGiven; });
-    });
+    ui::addButton(toggle,
+                  {.art = ui::menuButtonArt(2),
+                   .size = {172, 35},
+                   .position = {},
+                   .label = consent.label,
+                   .labelSize = 28},
+                  [&, showMark] {
+                      isGiven = !isGiven;
+                      showMark();
+                      game.records.save(gameData);
+                      game.records.updateBackup(
+                          [&](state::BackupData& backup) { backup.*consent.backup = isGiven; });
+                  });
 }
 
 } // namespace

@@ -43,21 +43,29 @@ constexpr double answerPadding = 10;
 constexpr TextStyle answerStyle = ui::regular(24, ui::colors::black, textWidth, Align::left);
 constexpr Size buttonSize{225, 76};
 constexpr double buttonY = 422;
-constexpr int confirmButton = 2;
 
 } // namespace
 
 FaqContactPanel::FaqContactPanel(Group& parent, Game& game, const GameData& gameData)
-    : SlidingPanel(parent, game, "gfx/panels/fullScreenPanel.png"), gameData_(gameData),
+    : SlidingPanel(parent, game, fullScreenPanelArt), gameData_(gameData),
       table_(add<engine::TableView>(engine::ScrollOptions{.window = tableWindow, .softEdge = 20}))
 {
     addImage(*this, "gfx/panels/faqContactPanelLabel.png", {410, 110}, {-35, -410});
     addImage(*this, "gfx/panels/helpDesk.png", {480, 150}, {0, 296});
     ui::addCloseButton(*this, [this] { close(); });
-    ui::addButton(*this, {"gfx/btn/shortRedButton.png", buttonSize, {-122, buttonY}, "Rebuild", 40},
+    ui::addButton(*this,
+                  {.art = "gfx/btn/shortRedButton.png",
+                   .size = buttonSize,
+                   .position = {-122, buttonY},
+                   .label = "Rebuild",
+                   .labelSize = 40},
                   [this] { offerRebuild(); });
     ui::addButton(*this,
-                  {"gfx/btn/shortGreenButton.png", buttonSize, {122, buttonY}, "Email Us", 40},
+                  {.art = "gfx/btn/shortGreenButton.png",
+                   .size = buttonSize,
+                   .position = {122, buttonY},
+                   .label = "Email Us",
+                   .labelSize = 40},
                   [this] { composeSupportMail(game_, gameData_, "Roamly, v. "); });
     fillTable();
     open();
@@ -100,14 +108,7 @@ void FaqContactPanel::toggle(std::size_t entry)
 
 void FaqContactPanel::offerRebuild()
 {
-    const platform::Alert question{
-        "Rebuild Player Database",
-        "Pressing 'Confirm' will quit the app. When you relaunch the app, the player database will "
-        "be rebuilt. Only do this if you been having problems with the app crashing.",
-        {"Cancel", "Confirm"}};
-    game_.showAlert(*this, question, [this](int button) {
-        if (button != confirmButton)
-            return;
+    confirmRebuild(game_, *this, "Confirm", [this] {
         game_.records.saveBackup(state::backupOf(gameData_));
         quitAndRebuild(game_);
     });

@@ -17,7 +17,6 @@ constexpr Point keyPitch{94, 94};
 constexpr double entryY = -142;
 constexpr Size buttonSize{225, 76};
 constexpr double buttonY = 146;
-constexpr int rebuildButton = 2;
 
 bool mayRebuild(const GameData& gameData, state::DayOfYear today)
 {
@@ -42,11 +41,20 @@ RestorePanel::RestorePanel(Group& parent, Game& game, GameData& gameData)
     addImage(*this, "gfx/panels/restoreLabel.png", {480, 260}, {0, -226});
     entry_ = &addText(*this, "", {-35, entryY}, ui::bold(50));
     addKeys();
-    ui::addButton(*this, {"gfx/btn/shortRedButton.png", buttonSize, {-122, buttonY}, "Cancel", 40},
+    ui::addButton(*this,
+                  {.art = "gfx/btn/shortRedButton.png",
+                   .size = buttonSize,
+                   .position = {-122, buttonY},
+                   .label = "Cancel",
+                   .labelSize = 40},
                   [this] { close(); });
-    restoreButton_ = &ui::addButton(
-        *this, {"gfx/btn/shortGreenButton.png", buttonSize, {122, buttonY}, "Restore", 40},
-        [this] { submit(); });
+    restoreButton_ = &ui::addButton(*this,
+                                    {.art = "gfx/btn/shortGreenButton.png",
+                                     .size = buttonSize,
+                                     .position = {122, buttonY},
+                                     .label = "Restore",
+                                     .labelSize = 40},
+                                    [this] { submit(); });
 }
 
 void RestorePanel::addKeys()
@@ -95,15 +103,7 @@ void RestorePanel::offerRebuild()
                        "Try again tomorrow."});
         return;
     }
-    const platform::Alert question{
-        "Rebuild Player Database",
-        "Pressing 'Rebuild' will quit the app. When you relaunch the app, the player database will "
-        "be rebuilt. Only do this if you been having problems with the app crashing.",
-        {"Cancel", "Rebuild"}};
-    game_.showAlert(*this, question, [this](int button) {
-        if (button == rebuildButton)
-            quitAndRebuild(game_);
-    });
+    confirmRebuild(game_, *this, "Rebuild", [this] { quitAndRebuild(game_); });
 }
 
 void RestorePanel::mailRestoreCode()

@@ -48,11 +48,12 @@ Text& addSwitchText(Group& parent, Row row, bool isOn)
 } // namespace
 
 SettingsPanel::SettingsPanel(Group& parent, Game& game, Action onBackgroundChanged)
-    : SlidingPanel(parent, game, "gfx/panels/fullScreenPanel.png"),
+    : SlidingPanel(parent, game, fullScreenPanelArt),
       onBackgroundChanged_(std::move(onBackgroundChanged)), gameData_(game.records.load())
 {
     addImage(*this, "gfx/panels/settingsPanelLabel.png", {410, 110}, {-35, -410});
-    addImage(*this, "gfx/panels/settingsPanelRows.png", {490, 736}, {0, (yOf(tutorial) + yOf(faq)) / 2});
+    addImage(*this, "gfx/panels/settingsPanelRows.png", {490, 736},
+             {0, (yOf(tutorial) + yOf(faq)) / 2});
     ui::addCloseButton(*this, [this] { close(); });
     addSwitches();
     addReviewRow();
@@ -153,7 +154,7 @@ void SettingsPanel::toggleFlair(Text& shown)
 void SettingsPanel::nextTheme()
 {
     Theme& current = game_.variables.backgroundGlobal;
-    current = state::allThemes[numberOf(current) % state::allThemes.size()];
+    current = themeAfter(current);
     showTheme();
     onBackgroundChanged_();
     gameData_ =

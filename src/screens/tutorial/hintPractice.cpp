@@ -24,9 +24,9 @@ struct Letter {
 };
 
 constexpr std::array<Letter, 3> word{{
-    {'D', {-94, 31}, 101, {-96, 32}},
-    {'O', {0, -63}, 200, {-46, -18}},
-    {'G', {94, -158}, 300, {4, -68}},
+    {.letter = 'D', .place = {-94, 31}, .selectionSide = 101, .selectionPlace = {-96, 32}},
+    {.letter = 'O', .place = {0, -63}, .selectionSide = 200, .selectionPlace = {-46, -18}},
+    {.letter = 'G', .place = {94, -158}, .selectionSide = 300, .selectionPlace = {4, -68}},
 }};
 constexpr int wordLength = word.size();
 

@@ -14,9 +14,12 @@ struct TutorialPage {
 };
 
 inline constexpr TutorialPage tutorialPages[tutorialPageCount] = {
-    {{485, 583}, {0, -191}, "Let's get going!"}, {{396, 546}, {0, -176}, "I've got it."},
-    {{445, 546}, {0, -176}, "All clear."},       {{369, 546}, {0, -176}, "Hints. Check!"},
-    {{420, 529}, {0, -185}, "This is a trip!"},  {{501, 541}, {18, -185}, "To the puzzles!"},
+    {.size = {485, 583}, .centre = {0, -191}, .buttonLabel = "Let's get going!"},
+    {.size = {396, 546}, .centre = {0, -176}, .buttonLabel = "I've got it."},
+    {.size = {445, 546}, .centre = {0, -176}, .buttonLabel = "All clear."},
+    {.size = {369, 546}, .centre = {0, -176}, .buttonLabel = "Hints. Check!"},
+    {.size = {420, 529}, .centre = {0, -185}, .buttonLabel = "This is a trip!"},
+    {.size = {501, 541}, .centre = {18, -185}, .buttonLabel = "To the puzzles!"},
 };
 
 /// The middle of the little grid on which pages 2 to 4 are practised.

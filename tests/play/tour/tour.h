@@ -28,7 +28,7 @@ protected:
             if (change)
                 change(gameData);
         });
-        theme_ = state::allThemes[state::numberOf(theme_) % state::allThemes.size()];
+        theme_ = themeAfter(theme_);
     }
 
     /// Takes the picture "<screen>-<name>", after a wait, of a screen that must show `sign`.

@@ -18,11 +18,6 @@ std::string lowerCase(std::string text)
     return text;
 }
 
-std::string reversed(std::string_view word)
-{
-    return {word.rbegin(), word.rend()};
-}
-
 bool readsInside(std::string_view part, std::string_view word)
 {
     return word.find(part) != std::string_view::npos ||

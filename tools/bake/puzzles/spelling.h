@@ -1,6 +1,8 @@
 // Small questions about words of the letters A to Z.
 #pragma once
 
+#include "state/text.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,10 +13,8 @@ using Words = std::vector<std::string>;
 
 constexpr int shortestAnswer = 3;
 
-constexpr bool isCapital(char letter)
-{
-    return letter >= 'A' && letter <= 'Z';
-}
+using state::isCapital;
+using state::reversed;
 
 constexpr char upperCase(char letter)
 {
@@ -28,7 +28,6 @@ constexpr char lowerCase(char letter)
 
 std::string upperCase(std::string text);
 std::string lowerCase(std::string text);
-std::string reversed(std::string_view word);
 
 inline int lengthOf(std::string_view word)
 {

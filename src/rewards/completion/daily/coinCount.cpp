@@ -39,14 +39,18 @@ void CoinCount::showCountry()
 
     Image& banner =
         addImage(card_, "gfx/misc/country" + countryStem_ + ".png", {1, 1}, bannerCentre);
-    ui::swell(banner, {{558, 110}, {481, 95}, 700ms, 100ms});
+    ui::swell(
+        banner,
+        {.peakSize = {558, 110}, .restSize = {481, 95}, .growTime = 700ms, .settleTime = 100ms});
 }
 
 void CoinCount::showCoin()
 {
     game_.play(Sound::fairyChimes);
     addEmitter(*this, coinSparkle(game_, coinArt_), coinCentre);
-    ui::swell(addImage(*this, coinArt_, {1, 1}, coinCentre), {{230, 230}, coinSize, 700ms, 100ms});
+    ui::swell(
+        addImage(*this, coinArt_, {1, 1}, coinCentre),
+        {.peakSize = {230, 230}, .restSize = coinSize, .growTime = 700ms, .settleTime = 100ms});
 }
 
 void CoinCount::countOut(int coins)

@@ -7,12 +7,18 @@ namespace {
 
 using engine::EmitterParams;
 
-EmitterParams figureSparkle(Game& game, double particles, double duration, double lifespan)
+struct Burst {
+    double particles;
+    double duration;
+    double lifespan;
+};
+
+EmitterParams figureSparkle(Game& game, const Burst& burst)
 {
     EmitterParams params = ui::emitterParams(game, ui::Particles::confetti);
-    params.maxParticles = particles;
-    params.duration = duration;
-    params.particleLifespan = lifespan;
+    params.maxParticles = burst.particles;
+    params.duration = burst.duration;
+    params.particleLifespan = burst.lifespan;
     params.speed = 200;
     params.sourcePositionVariancex = 0;
     params.gravityy = 0;
@@ -25,12 +31,12 @@ EmitterParams figureSparkle(Game& game, double particles, double duration, doubl
 
 EmitterParams timeSparkle(Game& game)
 {
-    return figureSparkle(game, 30, 0.4, 0.15);
+    return figureSparkle(game, {.particles = 30, .duration = 0.4, .lifespan = 0.15});
 }
 
 EmitterParams counterSparkle(Game& game)
 {
-    return figureSparkle(game, 15, 0.5, 0.2);
+    return figureSparkle(game, {.particles = 15, .duration = 0.5, .lifespan = 0.2});
 }
 
 EmitterParams checkSparkle(Game& game)

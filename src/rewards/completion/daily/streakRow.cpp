@@ -61,7 +61,7 @@ void StreakRow::celebrate()
 {
     for (int slot = 0; slot < state::streakLength; ++slot) {
         after(200ms * slot, [this, slot] {
-            addEmitter(*this, ui::emitterParams(game_, ui::Particles::variant2), centreOf(slot));
+            addEmitter(*this, ui::emitterParams(game_, ui::Particles::burst), centreOf(slot));
             game_.play(Sound::shortBing);
         });
     }
@@ -91,11 +91,12 @@ void StreakRow::showTrophy()
 
     auto& trophy = add<Group>(trophyCentre);
     ui::swell(addImage(trophy, "gfx/panels/finishedStreakPanel.png", {1, 1}),
-              {{500, 284}, {462, 262}});
+              {.peakSize = {500, 284}, .restSize = {462, 262}});
     ui::swell(addImage(trophy, "gfx/panels/finishedStreakText.png", {1, 1}, {0, 22}),
-              {{550, 98}, {486, 87}, 700ms});
+              {.peakSize = {550, 98}, .restSize = {486, 87}, .growTime = 700ms});
     for (const Point corner : trophyCorners)
-        ui::swell(addImage(trophy, ui::starArt, {1, 1}, corner), {{112, 106}, {50, 48}, 700ms});
+        ui::swell(addImage(trophy, ui::starArt, {1, 1}, corner),
+                  {.peakSize = {112, 106}, .restSize = {50, 48}, .growTime = 700ms});
     trophy.animate(100ms).delayed(2800ms).fadeTo(0).thenRemove();
 }
 

@@ -53,7 +53,7 @@ void FlightMap::flyLeg()
 
 void FlightMap::bouncePlane()
 {
-    ui::swell(*plane_, {{50, 50}, planeSize, 200ms});
+    ui::swell(*plane_, {.peakSize = {50, 50}, .restSize = planeSize, .growTime = 200ms});
 }
 
 void FlightMap::markDestination(Point pin)
