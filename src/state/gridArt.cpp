@@ -2,7 +2,6 @@
 
 #include "state/jsonReader.h"
 
-#include <algorithm>
 #include <numeric>
 
 namespace roamly::state {

@@ -5,11 +5,6 @@
 #include <algorithm>
 
 namespace roamly::state {
-namespace {
-
-/// Its phrase may hold words that are given whole, and these are not asked for.
-
-} // namespace
 
 LengthRule PuzzleFile::lengthRule() const
 {
@@ -38,6 +33,7 @@ Words PuzzleFile::answers() const
 
 bool PuzzleFile::isAnswerToken(std::string_view token) const
 {
+    // A punctuated phrase may hold words that are given whole, and these are not asked for.
     if (logicNumber == punctuatedPhraseType && std::ranges::all_of(token, isCapital))
         return false;
     return token.size() > 2;

@@ -35,8 +35,7 @@ protected:
     AdNetworks()
     {
         player.options.build.store = Store::apple;
-        player.options.build.serverHost = server.host();
-        player.options.caFile = server.caFile();
+        player.useServer(server);
         player.options.adSdk = &sdk;
     }
 
@@ -101,7 +100,7 @@ TEST_F(AdNetworks, TheRecordIsWhatItsFileSaysAndNoDamageToItStrandsThePlayer)
     player.game().platform.files.write(recordFile, edited.dump());
     ads::showAd(player.game(), ads::AdKind::levelCompleted, ads::NextAction::newLevel);
     EXPECT_EQ(savedRecord()["interstitialOrder"], json({"ours", "vungle"}));
-    EXPECT_TRUE(player.waitUntil([&] { return player.scene() == SceneName::gameScene; }));
+    EXPECT_TRUE(player.reaches(SceneName::gameScene));
 
     player.game().platform.files.write(recordFile, R"({"interstitialOrder": [)");
     ads::showAd(player.game(), ads::AdKind::levelCompleted);

@@ -13,8 +13,7 @@ using testing::Contains;
 using testing::ElementsAre;
 
 /// Opens one of the frequent-flyer card's panels from the home screen.
-void openPanel(Player& player, std::string_view button,
-               const std::function<void(GameData&)>& change = {})
+void openPanel(Player& player, std::string_view button, const Player::Change& change = {})
 {
     player.launchReturning(change);
     player.wait(4s);

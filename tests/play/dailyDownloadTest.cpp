@@ -34,8 +34,7 @@ class DailyDownload : public testing::Test {
 protected:
     DailyDownload()
     {
-        player.options.build.serverHost = server.host();
-        player.options.caFile = server.caFile();
+        player.useServer(server);
         // Quits before its own downloads have got anywhere.
         player.launchReturning([](GameData& saved) { saved.settings.ratePuzzleOn = false; });
         photo = player.game().platform.files.read("gfx/misc/postCardParis.jpg").value();
@@ -45,7 +44,7 @@ protected:
     {
         player.launch();
         ASSERT_TRUE(player.driver().awaitNetwork());
-        pressOnCard(player, "playPanelLabel.png", "Daily Puzzles");
+        pressOnCard(player, playCard, "Daily Puzzles");
         ASSERT_TRUE(player.driver().awaitNetwork());
     }
 
@@ -75,12 +74,12 @@ TEST_F(DailyDownload, ADailyAndAPhotoFunPackAreFetchedAndPlayed)
 
     player.tap("Fun Pack");
     ASSERT_TRUE(player.waitFor("closeButton2.png"));
-    tapAndWait(player, "closeButton2.png");
+    player.tapAndWait("closeButton2.png");
     EXPECT_EQ(player.game().variables.puzzle(), (PuzzleId{PuzzleKind::sponsored, today}));
     EXPECT_TRUE(player.sees("270315b.jpg"));
     player.wait(5s);
     while (player.sees("okButton2.png"))
-        tapAndWait(player, "okButton2.png");
+        player.tapAndWait("okButton2.png");
     player.finish();
     EXPECT_EQ(player.record().settings.lastSponsoredPlayed, today);
 
@@ -138,11 +137,11 @@ TEST_F(DailyDownload, TheGameRunsOnWhileATransferStallsAndThenGivesUp)
     player.options.downloadLimits.time = 2s;
     player.launch();
     player.wait(1500ms);
-    tapAndWait(player, "Daily Puzzles");
-    tapAndWait(player, "Daily Puzzle");
+    player.tapAndWait("Daily Puzzles");
+    player.tapAndWait("Daily Puzzle");
     EXPECT_TRUE(player.game().platform.downloads.isBusy());
     EXPECT_EQ(player.scene(), SceneName::startScene);
-    tapAndWait(player, "okButton2.png");
+    player.tapAndWait("okButton2.png");
 
     ASSERT_TRUE(player.driver().awaitNetwork());
     player.tap("Daily Puzzle");

@@ -16,7 +16,6 @@ constexpr const char* dailyPuzzle = R"({
 
 constexpr const char* returnButton = "returnToMenuButton.png";
 constexpr const char* shareButton = "timeShareButton.png";
-constexpr const char* leaveTierPanel = "returnDailyPuzzleButton.png";
 
 class DailyPanel : public testing::Test {
 protected:

@@ -16,13 +16,13 @@ class FirstSolve : public testing::Test {
 protected:
     const state::Journey& journey() { return player.game().journey; }
 
-    void solveLeg(int puzzle, const Solver::Change& change = {})
+    void solveLeg(int puzzle, const Player::Change& change = {})
     {
         player.launchAt(puzzle, change);
         player.finish({PuzzleKind::regular, puzzle});
     }
 
-    Solver::Change oneMileShortOfTier(int tier)
+    Player::Change oneMileShortOfTier(int tier)
     {
         return [this, tier](GameData& gameData) {
             gameData.settings.frequentFlyerTier = tier - 1;
@@ -169,9 +169,7 @@ TEST_F(FirstSolve, AnInterstitialComesBeforeTheNextPuzzle)
 {
     const int puzzle = findLegBeforeAd();
     solveLeg(puzzle);
-    ASSERT_TRUE(player.waitFor("closeButton2.png"));
-    player.wait(500ms);
-    player.tap("closeButton2.png");
+    player.closeHouseAd();
     EXPECT_TRUE(player.reachesPuzzle(puzzle + 1));
 }
 

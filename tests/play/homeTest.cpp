@@ -15,7 +15,7 @@ TEST(Home, EveryPanelOpensFromItsButtonAndClosesAgain)
         const char* button;
         const char* sign;
     } panels[] = {
-        {"playPanelLabel.png", "Daily Puzzles", "dailyGamesPanelLabel.png"},
+        {playCard, "Daily Puzzles", "dailyGamesPanelLabel.png"},
         {frequentFlyerCard, "Post Cards", "postCardPanelLabel.png"},
         {frequentFlyerCard, "Coin Collection", "coinCollectionPanelLabel.png"},
         {frequentFlyerCard, "Statistics", "statsPanelLabel.png"},
@@ -31,9 +31,9 @@ TEST(Home, EveryPanelOpensFromItsButtonAndClosesAgain)
         pressOnCard(player, card, button);
         EXPECT_TRUE(player.sees(sign));
 
-        tapAndWait(player, "closeButton.png");
+        player.tapAndWait("closeButton.png");
         EXPECT_FALSE(player.sees(sign));
-        tapAndWait(player, "playPanelLabel.png");
+        player.tapAndWait(playCard);
     }
     player.tap("Resume Flight");
     EXPECT_EQ(player.scene(), SceneName::gameScene);
@@ -46,7 +46,7 @@ TEST(Home, EveryOtherScreenLeadsBack)
         const char* button;
         SceneName scene;
     } screens[] = {
-        {"playPanelLabel.png", "Resume Flight", SceneName::gameScene},
+        {playCard, "Resume Flight", SceneName::gameScene},
         {morePuzzlesCard, "Destinations", SceneName::cityMenu},
         {morePuzzlesCard, "Bonus Puzzles", SceneName::tierMenu},
     };
@@ -55,7 +55,7 @@ TEST(Home, EveryOtherScreenLeadsBack)
     for (const auto& [card, button, scene] : screens) {
         pressOnCard(player, card, button);
         EXPECT_EQ(player.scene(), scene) << button;
-        tapAndWait(player, "backButton.png");
+        player.tapAndWait("backButton.png");
         ASSERT_EQ(player.scene(), SceneName::startScene) << button;
     }
 }
@@ -65,10 +65,10 @@ TEST(Home, BadgesPointAtWhatIsNew)
     Player player;
     player.launchReturning([](GameData& gameData) { gameData.settings.newFFPuzzles = true; });
     player.wait(1500ms);
-    tapAndWait(player, morePuzzlesCard);
+    player.tapAndWait(morePuzzlesCard);
     EXPECT_TRUE(player.sees("morePuzzlesHereBadge.png"));
 
-    tapAndWait(player, "Puzzle Packs");
+    player.tapAndWait("Puzzle Packs");
     EXPECT_FALSE(player.sees("morePuzzlesHereBadge.png"));
     player.launch();
     player.wait(1500ms);
@@ -104,15 +104,14 @@ TEST(Home, TheDailyPanelCountsWaitingPuzzlesAndOpensTheDailyOnce)
         "puzzleGrid": [["C","A","T"], ["X","Y","Z"], ["Q","J","K"]]})";
     server.answer("/dailypuzzles/270315.json", {document});
     server.answer("/dailypuzzles/270315b.json", {document});
-    player.options.build.serverHost = server.host();
-    player.options.caFile = server.caFile();
+    player.useServer(server);
 
     player.launchReturning();
     ASSERT_TRUE(player.driver().awaitNetwork());
     player.wait(1500ms);
     EXPECT_TRUE(player.sees("dailyBadge2.png"));
     EXPECT_FALSE(player.sees("dailyBadge1.png"));
-    tapAndWait(player, "Daily Puzzles");
+    player.tapAndWait("Daily Puzzles");
     EXPECT_EQ(player.count("dailyBadge1.png"), 2);
     player.tap("Daily Puzzle");
     EXPECT_EQ(player.game().variables.puzzle(), (PuzzleId{PuzzleKind::daily, 270315}));
@@ -121,8 +120,8 @@ TEST(Home, TheDailyPanelCountsWaitingPuzzlesAndOpensTheDailyOnce)
     player.wait(1500ms);
     EXPECT_FALSE(player.sees("dailyBadge2.png"));
     EXPECT_TRUE(player.sees("dailyBadge1.png"));
-    tapAndWait(player, "Daily Puzzles");
-    tapAndWait(player, "Daily Puzzle");
+    player.tapAndWait("Daily Puzzles");
+    player.tapAndWait("Daily Puzzle");
     EXPECT_TRUE(player.sees("dailyCompleted.png"));
 
     player.game().stage().systemEvent(platform::SystemEvent::suspend);
@@ -139,7 +138,7 @@ TEST(Home, ConsentThatIsStillDueIsAskedForOnce)
     player.wait(1500ms);
     EXPECT_TRUE(player.sees("privacyPanelBlank.png"));
 
-    tapAndWait(player, "closeButton.png");
+    player.tapAndWait("closeButton.png");
     EXPECT_FALSE(player.sees("privacyPanelBlank.png"));
     player.launch();
     EXPECT_FALSE(player.sees("privacyPanelBlank.png"));
@@ -150,8 +149,7 @@ TEST(Launch, ShowsASouvenirFetchesTodaysPuzzlesAndMovesOn)
     Player player;
     support::LoopbackServer server;
     player.options.build.store = state::Store::google;
-    player.options.build.serverHost = server.host();
-    player.options.caFile = server.caFile();
+    player.useServer(server);
     player.launchReturning();
 
     player.wait(5s);

@@ -14,17 +14,11 @@ using testing::EndsWith;
 constexpr Point adCorner{217, -414};
 constexpr Point adOffer{0, 278};
 
-void watchHouseAd(Player& player)
-{
-    player.wait(5500ms);
-    player.tap("closeButton2.png");
-}
-
 TEST(HouseAd, HoldsTheScreenForFiveSecondsAndThenLeadsIntoTheFunPack)
 {
     Player player;
     player.launchReturning();
-    pressOnCard(player, "playPanelLabel.png", "Daily Puzzles");
+    pressOnCard(player, playCard, "Daily Puzzles");
     const Point funPackButton = player.find("Fun Pack").value().box.centre();
     player.tapAt(funPackButton);
 
@@ -82,7 +76,7 @@ TEST(Store, GivesOneHintAnHourHoweverOftenOkIsTapped)
     player.launchReturning();
     pressOnCard(player, storeCard, "Store");
     player.tap("storeFreeHint.png");
-    watchHouseAd(player);
+    player.closeHouseAd();
     EXPECT_TRUE(player.sees("60:00"));
     EXPECT_EQ(player.backup().nextVideo, player.game().now() + 3600);
 
@@ -116,15 +110,15 @@ TEST(Store, AHintEarnedMidPuzzleArrivesWithThePlayersReturnAndItsWaitIsKept)
     player.game().hints.remove(20);
     player.driver().open({PuzzleKind::regular, 2});
     player.wait(2s);
-    tapAndWait(player, "hintButton.png");
+    player.tapAndWait("hintButton.png");
     EXPECT_TRUE(player.sees("0"));
 
     player.tap("storeFreeHint.png");
-    watchHouseAd(player);
+    player.closeHouseAd();
     const auto nextVideo = player.record().settings.nextVideo;
     player.wait(1s);
-    tapAndWait(player, "okButton2.png");
-    tapAndWait(player, "closeButton.png");
+    player.tapAndWait("okButton2.png");
+    player.tapAndWait("closeButton.png");
     EXPECT_THAT(player.texts(), Not(Contains(EndsWith("(1)"))));
 
     player.tapAt({});
@@ -141,7 +135,7 @@ TEST(NewVersion, IsPresentedOnceAndATapAnywhereDismissesIt)
     player.wait(2s);
     EXPECT_TRUE(player.sees("versionAlert1193.png"));
 
-    tapAndWait(player, "Resume Flight");
+    player.tapAndWait("Resume Flight");
     EXPECT_EQ(player.scene(), SceneName::startScene);
     EXPECT_FALSE(player.sees("versionAlert1193.png"));
 

@@ -9,8 +9,6 @@ constexpr const char* cover = "inflightMagazineLabel.png";
 
 class Magazine : public testing::Test, public Player {
 protected:
-    void choose(std::string_view name) { tapAndWait(*this, name); }
-
     void openMagazine()
     {
         game().goHome(state::CameFrom::inflightMagazine);
@@ -39,18 +37,18 @@ TEST_F(Magazine, LeadsFromHomeToAnActivityAndBack)
     EXPECT_TRUE(record().settings.viewedMagazine);
     EXPECT_TRUE(sees(fmt::format("10 {} Puzzles", journey.pack(3).packType)));
 
-    choose(journey.pack(3).destination);
+    tapAndWait(journey.pack(3).destination);
     ASSERT_EQ(scene(), SceneName::inflightPuzzleMenu);
-    choose(journey.activityNameOf(22));
+    tapAndWait(journey.activityNameOf(22));
     ASSERT_EQ(scene(), SceneName::gameScene);
     EXPECT_EQ(game().variables.puzzle(), (PuzzleId{PuzzleKind::inflight, 22}));
 
     openPack(3);
     EXPECT_FALSE(sees("greenCheck.png")) << "opened is not solved";
-    choose("backButton.png");
+    tapAndWait("backButton.png");
     EXPECT_EQ(scene(), SceneName::startScene);
     EXPECT_TRUE(sees(cover));
-    choose("closeButton.png");
+    tapAndWait("closeButton.png");
     EXPECT_FALSE(sees(cover));
 }
 
@@ -59,12 +57,12 @@ TEST_F(Magazine, OpensFromAPuzzlesStoreAndStaysSeenWhenThePuzzleSaves)
     launchReturning([](GameData& gameData) { gameData.highestPuzzleOpened = 1; });
     driver().open({PuzzleKind::regular, 1});
     wait(1s);
-    choose("shoppingButton.png");
-    choose("storeInflightMagazine.png");
+    tapAndWait("shoppingButton.png");
+    tapAndWait("storeInflightMagazine.png");
     EXPECT_TRUE(sees(cover));
     EXPECT_FALSE(sees("storeInflightMagazine.png"));
 
-    choose("closeButton.png");
+    tapAndWait("closeButton.png");
     tapAt({0, 0});
     wait(1s);
     solve();
@@ -89,8 +87,7 @@ TEST_F(Magazine, EveryPackShowsBothItsPicturesAndTexts)
 
 TEST_F(Magazine, ScrollsToItsLastPackAndMarksSolvedActivitiesOnEveryScreenShape)
 {
-    for (const platform::PixelSize screen :
-         {platform::PixelSize{540, 1170}, {540, 960}, {768, 1024}}) {
+    for (const platform::PixelSize screen : screenShapes) {
         options.screen = screen;
         launchReturning([](GameData& gameData) {
             gameData.inflightPuzzle[170].bestTime = state::PuzzleProgress::solvedWithoutTime;
@@ -98,7 +95,7 @@ TEST_F(Magazine, ScrollsToItsLastPackAndMarksSolvedActivitiesOnEveryScreenShape)
         openMagazine();
         scrollToEnd();
         EXPECT_EQ(scene(), SceneName::startScene) << "a drag opens nothing";
-        choose(game().journey.packs().back().destination);
+        tapAndWait(game().journey.packs().back().destination);
         EXPECT_EQ(count("greenCheck.png"), 1);
     }
 }

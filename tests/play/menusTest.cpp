@@ -7,22 +7,11 @@ using testing::IsEmpty;
 
 class Menus : public testing::Test, public Player {
 protected:
-    void launchAt(int puzzle, const std::function<void(GameData&)>& change = {})
-    {
-        launchReturning([&](GameData& gameData) {
-            flyTo(gameData, puzzle);
-            if (change)
-                change(gameData);
-        });
-    }
-
     void enter(SceneName menu)
     {
         game().goTo(menu);
         wait(1s);
     }
-
-    void choose(std::string_view name) { tapAndWait(*this, name); }
 
     const std::string& city(int route) { return game().journey.route(route).endCity; }
     const std::string& tierName(int tier)
@@ -43,28 +32,28 @@ protected:
 
 TEST_F(Menus, LeadFromHomeToALegAndBack)
 {
-    launchAt(10);
+    launchFlownTo(10);
     pressOnCard(*this, morePuzzlesCard, "Destinations");
     ASSERT_EQ(scene(), SceneName::cityMenu);
     EXPECT_EQ(count("greenCheck.png"), 2);
     EXPECT_EQ(count(city(3)), 2) << "in the list, and above it as the current destination";
 
-    choose(city(3));
+    tapAndWait(city(3));
     ASSERT_EQ(scene(), SceneName::puzzleMenu);
-    choose("10");
+    tapAndWait("10");
     ASSERT_EQ(scene(), SceneName::gameScene);
     EXPECT_EQ(game().variables.puzzle(), (PuzzleId{PuzzleKind::regular, 10}));
 
     enter(SceneName::puzzleMenu);
     for (const SceneName previous : {SceneName::cityMenu, SceneName::startScene}) {
-        choose("backButton.png");
+        tapAndWait("backButton.png");
         EXPECT_EQ(scene(), previous);
     }
 }
 
 TEST_F(Menus, ALockedRowShowsItsNoticeForAWhileAndOpensNothing)
 {
-    launchAt(1);
+    launchFlownTo(1);
     const std::tuple<SceneName, std::string, const char*> lockedRows[] = {
         {SceneName::cityMenu, city(2), "previousDestination.png"},
         {SceneName::puzzleMenu, "2", "previousLeg.png"},
@@ -73,7 +62,7 @@ TEST_F(Menus, ALockedRowShowsItsNoticeForAWhileAndOpensNothing)
     for (const auto& [menu, row, notice] : lockedRows) {
         enter(menu);
         EXPECT_FALSE(sees(notice));
-        choose(row);
+        tapAndWait(row);
         EXPECT_EQ(yOf(notice), -440);
         wait(2600ms);
         EXPECT_FALSE(sees(notice));
@@ -83,16 +72,16 @@ TEST_F(Menus, ALockedRowShowsItsNoticeForAWhileAndOpensNothing)
 
 TEST_F(Menus, AFinishedJourneyHasNoCurrentDestination)
 {
-    launchAt(state::regularPuzzleCount + 1);
+    launchFlownTo(state::regularPuzzleCount + 1);
     enter(SceneName::cityMenu);
-    choose("Coming Soon...");
+    tapAndWait("Coming Soon...");
     EXPECT_TRUE(sees("noDestinationsDialog.png"));
     EXPECT_EQ(scene(), SceneName::cityMenu);
 }
 
 TEST_F(Menus, ADragFromARowScrollsInSilence)
 {
-    launchAt(100);
+    launchFlownTo(100);
     enter(SceneName::cityMenu);
     takeEvents("sound");
     const std::string& currentDestination = city(game().journey.determinePuzzlePack(100));
@@ -108,7 +97,7 @@ TEST_F(Menus, ADragFromARowScrollsInSilence)
 
 TEST_F(Menus, ThePlayersPlaceComesToTheTopEvenAtTheEndOfTheList)
 {
-    launchAt(1, [this](GameData& gameData) {
+    launchFlownTo(1, [this](GameData& gameData) {
         gameData.settings.frequentFlyerTier = game().journey.tierCount();
     });
     enter(SceneName::tierMenu);
@@ -123,7 +112,7 @@ TEST_F(Menus, ThePlayersPlaceComesToTheTopEvenAtTheEndOfTheList)
 TEST_F(Menus, TheHouseAdMakesRoomForItselfExceptDuringAnAdBreak)
 {
     options.build.store = state::Store::google;
-    launchAt(1);
+    launchFlownTo(1);
     enter(SceneName::cityMenu);
     ASSERT_TRUE(houseAd());
     EXPECT_EQ(houseAd()->box.centre().y - yOf(city(3)), 99);
@@ -139,7 +128,7 @@ TEST_F(Menus, TheHouseAdMakesRoomForItselfExceptDuringAnAdBreak)
 
 TEST_F(Menus, ScrollingReachesTheLastRouteWithEveryBatchInLine)
 {
-    launchAt(1);
+    launchFlownTo(1);
     enter(SceneName::cityMenu);
     // Rows built after this must still leave room for the ad that is already in the list.
     game().variables.noAdsGlobal = true;
@@ -159,7 +148,7 @@ TEST_F(Menus, ScrollingReachesTheLastRouteWithEveryBatchInLine)
 
 TEST_F(Menus, TheScrollButtonRunsToEitherEndAndOutlivesAnInterruption)
 {
-    launchAt(1);
+    launchFlownTo(1);
     enter(SceneName::cityMenu);
     tap("scrollButton.png");
     wait(100ms);
@@ -167,28 +156,28 @@ TEST_F(Menus, TheScrollButtonRunsToEitherEndAndOutlivesAnInterruption)
     tapAt({-240, 0});
     wait(1s);
 
-    choose("scrollButton.png");
+    tapAndWait("scrollButton.png");
     EXPECT_TRUE(sees(city(2)));
-    choose("scrollButton.png");
+    tapAndWait("scrollButton.png");
     EXPECT_LT(yOf(city(game().journey.routeCount())), 380) << "clear of the status bar";
 }
 
 TEST_F(Menus, OnlyOpeningTheNewTierClearsItsBadge)
 {
-    launchAt(1, [](GameData& gameData) {
+    launchFlownTo(1, [](GameData& gameData) {
         gameData.settings.frequentFlyerTier = 3;
         gameData.settings.newFFPuzzles = true;
     });
     enter(SceneName::tierMenu);
-    choose(tierName(2));
-    choose("backButton.png");
+    tapAndWait(tierName(2));
+    tapAndWait("backButton.png");
     EXPECT_EQ(yOf("newBonusLevelsBadge.png"), yOf(tierName(3)));
 
-    choose(tierName(3));
+    tapAndWait(tierName(3));
     ASSERT_EQ(scene(), SceneName::perkMenu);
     EXPECT_FALSE(record().settings.newFFPuzzles);
     const int perk = game().journey.lastBonusPuzzleBeforeTier(3) + 2;
-    choose(game().journey.perkNameOf(perk));
+    tapAndWait(game().journey.perkNameOf(perk));
     EXPECT_EQ(scene(), SceneName::gameScene);
     EXPECT_EQ(game().variables.puzzle(), (PuzzleId{PuzzleKind::bonus, perk}));
 }
@@ -201,7 +190,7 @@ TEST_F(Menus, OpenAtThePlayersPlaceOnEveryScreenShape)
         options.screen = std::get<0>(device);
         constexpr int puzzle = 1000;
         constexpr int tier = 21;
-        launchAt(puzzle, [&](GameData& gameData) {
+        launchFlownTo(puzzle, [&](GameData& gameData) {
             gameData.settings.backgroundNumber = std::get<1>(device);
             gameData.settings.frequentFlyerTier = tier;
             gameData.settings.newFFPuzzles = true;

@@ -12,7 +12,7 @@ using state::Store;
 /// As a player who has just reached it.
 void openRegular(Player& player, int number)
 {
-    player.launchReturning([&](GameData& gameData) { player.flyTo(gameData, number); });
+    player.launchFlownTo(number);
     player.driver().open({PuzzleKind::regular, number});
     player.wait(2100ms);
 }

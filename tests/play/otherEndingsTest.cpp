@@ -8,13 +8,6 @@ class Endings : public testing::Test {
 protected:
     void finishFunPack() { player.finish({PuzzleKind::sponsored, 1}); }
 
-    void closeHouseAd()
-    {
-        ASSERT_TRUE(player.waitFor("closeButton2.png"));
-        player.wait(500ms);
-        player.tap("closeButton2.png");
-    }
-
     Solver player;
 };
 
@@ -23,7 +16,7 @@ TEST_F(Endings, AReplayEarnsNothingAndLeadsOnThroughAnInterstitial)
     player.launchAt(9);
     player.finish({PuzzleKind::regular, 2});
     player.wait(1s);
-    closeHouseAd();
+    player.closeHouseAd();
     ASSERT_TRUE(player.reachesPuzzle(3));
 
     player.game().variables.noAdsGlobal = true;
@@ -86,7 +79,7 @@ TEST_F(Endings, EveryThirdBonusPuzzleLeadsBackThroughAnInterstitial)
     player.wait(2s);
     EXPECT_TRUE(player.sees("10:00")) << "the best before this solve";
     EXPECT_LT(player.record().bonusPuzzle[2].bestTime, 600);
-    closeHouseAd();
+    player.closeHouseAd();
     EXPECT_TRUE(player.reaches(SceneName::perkMenu));
 }
 

@@ -123,10 +123,7 @@ TEST(ShippedPuzzles, CanAllBeFinishedByFollowingTheirHints)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, PanelFitTest,
-                         testing::Values(platform::PixelSize{540, 1170},
-                                         platform::PixelSize{540, 960},
-                                         platform::PixelSize{768, 1024}));
+INSTANTIATE_TEST_SUITE_P(Screens, PanelFitTest, testing::ValuesIn(screenShapes));
 
 } // namespace
 } // namespace roamly::play

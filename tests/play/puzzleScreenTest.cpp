@@ -151,7 +151,7 @@ TEST_F(PuzzleScreen, LiftingThePauseBringsInWhatWasEarnedMeanwhile)
     });
     player.tap("closeButton.png");
     player.wait(1s);
-    player.tap("Game Paused\nTap to Resume");
+    player.tap(pauseText);
     player.wait(1s);
     player.dragWord("BOAT");
 

@@ -9,8 +9,6 @@ namespace {
 using state::TicketKind;
 using testing::ElementsAre;
 
-constexpr const char* pauseText = "Game Paused\nTap to Resume";
-constexpr const char* leaveTierPanel = "returnDailyPuzzleButton.png";
 constexpr int route = 8;
 
 /// What a player has won since the start of a test.
@@ -24,8 +22,18 @@ struct Winnings {
 
 Winnings worthOf(int prize)
 {
-    constexpr Winnings worths[] = {{},        {10, 0, 0}, {15, 0, 0},  {30, 0, 0},  {0, 1, 0},
-                                   {0, 2, 0}, {0, 3, 0},  {0, 0, 250}, {0, 0, 500}, {0, 0, 1000}};
+    constexpr Winnings worths[] = {
+        {},
+        {.adBreakMinutes = 10},
+        {.adBreakMinutes = 15},
+        {.adBreakMinutes = 30},
+        {.hints = 1},
+        {.hints = 2},
+        {.hints = 3},
+        {.miles = 250},
+        {.miles = 500},
+        {.miles = 1000},
+    };
     return worths[prize];
 }
 
@@ -36,9 +44,7 @@ protected:
     {
         startingMiles = miles;
         player.launchReturning([&](GameData& gameData) {
-            const state::Journey& journey = player.game().journey;
-            middleLeg =
-                journey.lastPuzzleBeforeRoute(route) + (journey.route(route).puzzlesInPack + 1) / 2;
+            middleLeg = middleLegOf(player.game().journey, route);
             gameData.settings = {.lastDailyReward = player.game().today(),
                                  .milesEarned = miles,
                                  .ticketArray = {kind}};
@@ -61,19 +67,12 @@ protected:
                 settings.milesEarned - startingMiles};
     }
 
-    void doubleTap(Point position)
-    {
-        player.tapAt(position);
-        player.wait(50ms);
-        player.tapAt(position);
-    }
-
     /// Claims with a double tap, and goes back to the puzzle.
     void claimAndResume()
     {
         const Winnings won = worthOf(revealedPrize(player));
         player.takeEvents("sound");
-        doubleTap(player.find(claimLabel).value().box.centre());
+        player.doubleTap(claimLabel);
         EXPECT_EQ(std::ranges::count(player.takeEventNames("sound"), "audio/fairyChimes.wav"), 1);
         player.wait(1700ms);
         EXPECT_FALSE(player.sees(claimLabel));
@@ -122,7 +121,7 @@ TEST_F(RewardTickets, ScratchingEndsAtTheThirdPrizeCell)
     for (const bool prizeCells : {false, true}) {
         for (int cell = 0; cell < 9; ++cell) {
             if (isPrize(field[static_cast<std::size_t>(cell)]) == prizeCells)
-                doubleTap({(cell % 3 - 1) * 138.0, 41 + std::floor(cell / 3.0) * 119});
+                player.doubleTapAt({(cell % 3 - 1) * 138.0, 41 + std::floor(cell / 3.0) * 119});
         }
     }
     player.wait(200ms);
@@ -165,7 +164,7 @@ TEST_F(RewardTickets, PostcardsWaitWhileOneIsOnShow)
     player.options.screen = platform::PixelSize{540, 1170};
     flyHalfway(TicketKind::postcardPick);
     awaitTicket();
-    doubleTap({107, 111});
+    player.doubleTapAt({107, 111});
     player.wait(600ms);
     player.wait(1100ms);
     player.tapAt({-107, 261});
@@ -193,7 +192,7 @@ TEST_F(RewardTickets, ACityCanBePickedOnceTheBullsEyesHaveLanded)
     player.wait(1s);
     ASSERT_EQ(revealedPrize(player), 0);
 
-    doubleTap(player.find("destinationBullsEye2.png").value().box.centre());
+    player.doubleTap("destinationBullsEye2.png");
     player.wait(500ms);
     player.wait(2s);
     EXPECT_EQ(player.count(claimLabel), 1);
@@ -213,7 +212,7 @@ TEST_F(RewardTickets, MilesThatReachATierOpenItsPanelAtTheClaim)
     playTicket(player);
     EXPECT_EQ(player.record().settings.frequentFlyerTier, 1);
 
-    doubleTap(player.find(claimLabel).value().box.centre());
+    player.doubleTap(claimLabel);
     player.wait(5s);
     EXPECT_EQ(player.count(leaveTierPanel), 1);
     EXPECT_EQ(player.record().settings.frequentFlyerTier, 2);

@@ -36,7 +36,7 @@ TEST(Settings, SurviveARestartAndTheSoundComesBack)
     EXPECT_THAT(player.takeEventNames("sound"), testing::ElementsAre("audio/clickSound.wav"));
 
     player.tap("Theme: Summer");
-    tapAndWait(player, "Theme: Autumn");
+    player.tapAndWait("Theme: Autumn");
     EXPECT_TRUE(player.sees("Theme: Classic"));
     EXPECT_FALSE(player.sees("Leaves"));
 }
@@ -61,13 +61,13 @@ TEST(Settings, LeadToThePolicyAndTheTutorial)
     player.options.country = "DE";
     player.launchReturning([](GameData& gameData) { gameData.settings.consentPanelViewed = true; });
     openSettings(player);
-    tapAndWait(player, "Privacy Policy");
-    tapAndWait(player, "closeButton.png");
+    player.tapAndWait("Privacy Policy");
+    player.tapAndWait("closeButton.png");
 
     player.tap("Tutorial");
     EXPECT_EQ(player.scene(), SceneName::tutorialScene);
     player.wait(3s);
-    tapAndWait(player, "skipTutorialButton.png");
+    player.tapAndWait("skipTutorialButton.png");
     EXPECT_EQ(player.scene(), SceneName::startScene);
 }
 
@@ -76,19 +76,19 @@ TEST(Faq, OpensOneAnswerAtATime)
     Player player;
     player.launchReturning();
     openSettings(player);
-    tapAndWait(player, "FAQ / Contact");
+    player.tapAndWait("FAQ / Contact");
     EXPECT_EQ(player.count("rowArrow.png"), 5);
 
     const auto shows = [&](std::string_view opening) {
         return std::ranges::any_of(player.texts(),
                                    [&](const auto& text) { return text.starts_with(opening); });
     };
-    tapAndWait(player, "Got a new phone or tablet?");
+    player.tapAndWait("Got a new phone or tablet?");
     EXPECT_TRUE(shows("Your progress"));
-    tapAndWait(player, "Does the app keep crashing?");
+    player.tapAndWait("Does the app keep crashing?");
     EXPECT_FALSE(shows("Your progress"));
     EXPECT_TRUE(shows("Sorry about"));
-    tapAndWait(player, "Does the app keep crashing?");
+    player.tapAndWait("Does the app keep crashing?");
     EXPECT_EQ(player.count("rowArrow.png"), 5);
 }
 

@@ -36,8 +36,7 @@ TEST(StartUp, TheFirstSceneAndAnalyticsDependOnPlayerStoreAndCountry)
 TEST(StartUp, ADestroyedRecordComesBackFromTheBackup)
 {
     Player player;
-    player.launchReturning([&](GameData& gameData) {
-        player.flyTo(gameData, 30);
+    player.launchFlownTo(30, [](GameData& gameData) {
         gameData.settings.milesEarned = 1234;
         gameData.settings.soundOn = false;
     });

@@ -28,8 +28,7 @@ std::string answerAlert(Player& player, int button = 1)
 
 void launchSeasoned(Player& player)
 {
-    player.launchReturning([&](GameData& gameData) {
-        player.flyTo(gameData, 815);
+    player.launchFlownTo(815, [](GameData& gameData) {
         gameData.settings.milesEarned = 123'456;
         gameData.coinCollection.add("France", 77);
         gameData.coinCollection.total = 77;
@@ -38,11 +37,7 @@ void launchSeasoned(Player& player)
 
 class Restore : public testing::Test {
 protected:
-    Restore()
-    {
-        player.options.build.serverHost = server.host();
-        player.options.caFile = server.caFile();
-    }
+    Restore() { player.useServer(server); }
 
     void serve(const std::string& entry, const std::string& document)
     {
@@ -57,9 +52,9 @@ protected:
 
     void resumeFlight()
     {
-        tapAndWait(player, "closeButton.png");
-        tapAndWait(player, "playPanelLabel.png");
-        tapAndWait(player, "Resume Flight");
+        player.tapAndWait("closeButton.png");
+        player.tapAndWait(playCard);
+        player.tapAndWait("Resume Flight");
     }
 
     support::LoopbackServer server;
@@ -72,7 +67,7 @@ TEST_F(Restore, ACodeFromEmailUsBringsAFreshInstallationUpToDate)
     launchSeasoned(oldDevice);
     oldDevice.game().hints.add(30);
     pressOnCard(oldDevice, storeCard, "Settings");
-    tapAndWait(oldDevice, "FAQ / Contact");
+    oldDevice.tapAndWait("FAQ / Contact");
     oldDevice.tap("Email Us");
     const driver::Event mail = oldDevice.takeEvents("mail").at(0);
     EXPECT_EQ(mail.name, "Quonder Roamly - 03/15/27");
@@ -101,7 +96,7 @@ TEST_F(Restore, ResumeFlightSeesThatAFinishedJourneyHasBeenWoundBack)
     player.launchReturning(
         [&](GameData& gameData) { player.flyTo(gameData, gameData.maxPuzzles + 1); });
     player.wait(1500ms);
-    tapAndWait(player, "Resume Flight");
+    player.tapAndWait("Resume Flight");
     EXPECT_EQ(player.scene(), SceneName::startScene);
 
     player.launch();
@@ -162,7 +157,7 @@ TEST(Rebuild, FromTheFaqPanelRenewsTheBackupFirst)
     const GameData before = player.record();
     player.game().records.saveBackup({});
     pressOnCard(player, storeCard, "Settings");
-    tapAndWait(player, "FAQ / Contact");
+    player.tapAndWait("FAQ / Contact");
 
     player.tap("Rebuild");
     EXPECT_EQ(answerAlert(player, 1), "Rebuild Player Database");

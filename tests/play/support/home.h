@@ -6,23 +6,17 @@
 
 namespace roamly::play {
 
+inline constexpr const char* playCard = "playPanelLabel.png";
 inline constexpr const char* frequentFlyerCard = "frequentFlyerPanelLabel2.png";
 inline constexpr const char* morePuzzlesCard = "morePuzzlesPanelLabel.png";
 inline constexpr const char* storeCard = "storeEtcPanelLabel.png";
-
-/// Taps something, and lets whatever that opens or closes come to rest.
-inline void tapAndWait(Player& player, std::string_view name)
-{
-    player.tap(name);
-    player.wait(1500ms);
-}
 
 /// Pulls up a card of a home screen that has just been entered, and presses one of its buttons.
 inline void pressOnCard(Player& player, std::string_view card, std::string_view button)
 {
     player.wait(1500ms);
-    tapAndWait(player, card);
-    tapAndWait(player, button);
+    player.tapAndWait(card);
+    player.tapAndWait(button);
 }
 
 /// From the settings panel.

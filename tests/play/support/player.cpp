@@ -26,6 +26,12 @@ Player::~Player()
     collectEvents();
 }
 
+void Player::useServer(const support::LoopbackServer& server)
+{
+    options.build.serverHost = server.host();
+    options.caFile = server.caFile();
+}
+
 void Player::launch()
 {
     collectEvents();
@@ -36,7 +42,7 @@ void Player::launch()
     driver_ = std::make_unique<driver::Driver>(options);
 }
 
-void Player::launchReturning(const std::function<void(GameData&)>& change)
+void Player::launchReturning(const Change& change)
 {
     launch();
     const GameData saved = game().records.update([&](GameData& gameData) {
@@ -46,6 +52,15 @@ void Player::launchReturning(const std::function<void(GameData&)>& change)
     });
     game().records.saveBackup(state::backupOf(saved));
     launch();
+}
+
+void Player::launchFlownTo(int puzzle, const Change& change)
+{
+    launchReturning([&](GameData& gameData) {
+        flyTo(gameData, puzzle);
+        if (change)
+            change(gameData);
+    });
 }
 
 void Player::flyTo(GameData& gameData, int puzzle)
@@ -71,6 +86,11 @@ bool Player::waitUntil(const std::function<bool()>& isSo, Milliseconds patience)
         wait(glanceTime);
     }
     return true;
+}
+
+bool Player::reaches(SceneName name)
+{
+    return waitUntil([&] { return scene() == name; });
 }
 
 std::optional<engine::Sighting> Player::find(std::string_view name)
@@ -99,6 +119,34 @@ void Player::tap(std::string_view name)
     const auto object = find(name);
     ASSERT_TRUE(object) << "no '" << name << "' to tap among " << testing::PrintToString(texts());
     tapAt(object->box.centre());
+}
+
+void Player::tapAndWait(std::string_view name)
+{
+    tap(name);
+    wait(1500ms);
+}
+
+void Player::doubleTap(std::string_view name)
+{
+    const auto object = find(name);
+    ASSERT_TRUE(object) << name;
+    doubleTapAt(object->box.centre());
+}
+
+void Player::doubleTapAt(Point position)
+{
+    tapAt(position);
+    wait(20ms);
+    tapAt(position);
+}
+
+void Player::closeHouseAd()
+{
+    constexpr const char* closeButton = "closeButton2.png";
+    ASSERT_TRUE(waitFor(closeButton));
+    wait(500ms);
+    tap(closeButton);
 }
 
 void Player::drag(Point from, Point to)

@@ -4,6 +4,7 @@
 
 #include "driver/driver.h"
 #include "state/puzzleFile.h"
+#include "support/loopbackServer.h"
 #include "support/temporaryDirectory.h"
 
 #include <gmock/gmock.h>
@@ -15,22 +16,33 @@ using ui::SceneName;
 /// A Monday morning in spring.
 inline constexpr const char* testMorning = "2027-03-15T10:00:00";
 
+/// A tall phone, a phone and a tablet.
+inline constexpr platform::PixelSize screenShapes[] = {{540, 1170}, {540, 960}, {768, 1024}};
+
+inline constexpr const char* pauseText = "Game Paused\nTap to Resume";
+
 /// Things on the screen are named by their whole text, or by their image's file name with or
 /// without its folders: "Resume Flight", "backButton.png".
 class Player {
 public:
+    using Change = std::function<void(GameData&)>;
+
     /// Nothing runs until `launch`.
     Player();
     ~Player();
 
     /// For the next launch.
     driver::DriverOptions options;
+    /// Makes it the game's server, and trusts it, from the next launch.
+    void useServer(const support::LoopbackServer& server);
 
     /// Starts the game, or quits and starts it again on the same files and the same clock.
     void launch();
     /// Launches as someone who has played before and has had today's miles reward, with the
     /// record changed as the test needs.
-    void launchReturning(const std::function<void(GameData&)>& change = {});
+    void launchReturning(const Change& change = {});
+    /// The same, with the journey flown up to a regular puzzle.
+    void launchFlownTo(int puzzle, const Change& change = {});
     /// Makes a record stand just before a regular puzzle.
     void flyTo(GameData& gameData, int puzzle);
 
@@ -45,6 +57,7 @@ public:
     /// False when it has not come into view in that time.
     [[nodiscard]] bool waitFor(std::string_view name, Milliseconds patience = 30s);
     [[nodiscard]] bool waitUntil(const std::function<bool()>& isSo, Milliseconds patience = 30s);
+    [[nodiscard]] bool reaches(SceneName name);
 
     /// The frontmost of that name.
     std::optional<engine::Sighting> find(std::string_view name);
@@ -55,7 +68,14 @@ public:
     /// Fails the test when there is no such thing on the screen.
     void tap(std::string_view name);
     void tapAt(Point position) { driver_->tap(position); }
+    /// Taps, and lets whatever that opens or closes come to rest.
+    void tapAndWait(std::string_view name);
+    /// Taps twice, as fast as a finger can.
+    void doubleTap(std::string_view name);
+    void doubleTapAt(Point position);
     void drag(Point from, Point to);
+    /// Sits through a house ad that is up or on its way, and closes it.
+    void closeHouseAd();
 
     /// Opens a hand-made puzzle, as today's downloaded Daily or Fun Pack.
     void openDocument(std::string_view json, PuzzleKind kind = PuzzleKind::daily);

@@ -7,13 +7,10 @@ namespace roamly::play {
 /// A player who goes straight to a puzzle that greets them with nothing, and solves it.
 class Solver : public Player {
 public:
-    using Change = std::function<void(GameData&)>;
-
     /// Launches with the journey flown up to a regular puzzle, and flair off.
     void launchAt(int puzzle, const Change& change = {})
     {
-        launchReturning([&](GameData& gameData) {
-            flyTo(gameData, puzzle);
+        launchFlownTo(puzzle, [&](GameData& gameData) {
             gameData.highestPuzzleOpened = gameData.maxPuzzles;
             gameData.settings.lastSponsoredHint = game().today();
             gameData.settings.ratePuzzleOn = false;
@@ -36,16 +33,6 @@ public:
         ASSERT_TRUE(waitUntil([this] { return hasPanelSlidIn(); }));
     }
 
-    /// Taps twice, as fast as a finger can.
-    void doubleTap(std::string_view name)
-    {
-        const auto button = find(name);
-        ASSERT_TRUE(button) << name;
-        tapAt(button->box.centre());
-        wait(20ms);
-        tapAt(button->box.centre());
-    }
-
     bool isAtPuzzle(int number)
     {
         return scene() == SceneName::gameScene && !hasPanelSlidIn() &&
@@ -55,11 +42,6 @@ public:
     [[nodiscard]] bool reachesPuzzle(int number)
     {
         return waitUntil([&] { return isAtPuzzle(number); });
-    }
-
-    [[nodiscard]] bool reaches(SceneName name)
-    {
-        return waitUntil([&] { return scene() == name; });
     }
 
 private:

@@ -6,6 +6,14 @@
 namespace roamly::play {
 
 inline constexpr const char* claimLabel = "Claim Prize";
+/// Leaves the panel of a new tier that lies over a ticket or the Daily panel.
+inline constexpr const char* leaveTierPanel = "returnDailyPuzzleButton.png";
+
+/// The puzzle whose first opening brings a route's ticket.
+inline int middleLegOf(const state::Journey& journey, int route)
+{
+    return journey.lastPuzzleBeforeRoute(route) + (journey.route(route).puzzlesInPack + 1) / 2;
+}
 
 /// The codes of the prize symbols on the screen, covered or not, back to front.
 std::vector<int> prizeSymbols(Player& player);

@@ -23,7 +23,7 @@ void season(Game& game, GameData& gameData)
     gameData.coinCollection = {.total = 768, .nextFreeHint = 774};
     for (const state::CoinCountry& country : game.coinData.country)
         gameData.coinCollection.add(country.name, 12);
-    
+
     gameData.bonusPuzzle[0].bestTime = 60;
     gameData.inflightPuzzle[0].bestTime = 60;
 }
@@ -37,7 +37,7 @@ TEST_P(Tour, FirstRun)
     see("consent", "privacyPolicyButton.png");
     tap("privacyPolicyButton.png");
     see("consent-policy", "closeButton.png");
-    tapAndWait(*this, "closeButton.png");
+    tapAndWait("closeButton.png");
     tap("okButton3Grey.png");
     tap("okButton3.png");
     see("tutorial-2", "skipTutorialButton.png");
@@ -125,11 +125,11 @@ TEST_P(Tour, Albums)
     setOut(9, [](GameData& gameData) { gameData.settings.milesToNextHint = -10; });
     pressOnCard(*this, frequentFlyerCard, "Coin Collection");
     see("coins-empty", "coinCollectionPanelLabel.png");
-    tapAndWait(*this, "closeButton.png");
+    tapAndWait("closeButton.png");
     tap("Statistics");
     see("statistics-claim", "claimHintButton.png");
-    tapAndWait(*this, "closeButton.png");
-    tapAndWait(*this, "Post Cards");
+    tapAndWait("closeButton.png");
+    tapAndWait("Post Cards");
     tap("postCardLondon.jpg");
     see("postcard-zoom", "destinationShareButton.png");
     tap("destinationShareButton.png");
@@ -143,12 +143,12 @@ TEST_P(Tour, Support)
     pressOnCard(*this, storeCard, "Settings");
     tap("Privacy Policy");
     see("privacy", "closeButton.png");
-    tapAndWait(*this, "closeButton.png");
+    tapAndWait("closeButton.png");
     tap("FAQ / Contact");
     see("faq", "Email Us");
     tap("Got a new phone or tablet?");
     see("faq-answer", "Email Us");
-    tapAndWait(*this, "closeButton.png");
+    tapAndWait("closeButton.png");
     openKeypad(*this);
     see("restore", "Restore");
 }

@@ -46,7 +46,7 @@ TEST_P(Tour, Interruptions)
     tap("helpButton.png");
     see("puzzle-help", "closeButton.png");
     tap("closeButton.png");
-    see("puzzle-paused", "Game Paused\nTap to Resume");
+    see("puzzle-paused", pauseText);
 
     setOut(2, [](GameData& gameData) { gameData.settings.lastSponsoredHint.reset(); });
     driver().open({PuzzleKind::sponsored, 1});

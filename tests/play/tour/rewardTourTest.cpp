@@ -113,8 +113,7 @@ TEST_P(Tour, Tickets)
         {"ticket-cities", TicketKind::cityPick, "pickCity.png"},
     };
     setOut(1);
-    const int middleLeg = game().journey.lastPuzzleBeforeRoute(route) +
-                          (game().journey.route(route).puzzlesInPack + 1) / 2;
+    const int middleLeg = middleLegOf(game().journey, route);
     for (const auto& [name, kind, sign] : tickets) {
         setOut(middleLeg, [ticket = kind](GameData& gameData) {
             gameData.highestPuzzleOpened = gameData.highestPuzzleSolved;
