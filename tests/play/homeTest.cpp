@@ -169,5 +169,18 @@ TEST(Launch, ShowsASouvenirFetchesTodaysPuzzlesAndMovesOn)
     EXPECT_EQ(player.scene(), SceneName::startScene);
 }
 
+TEST(HomeCards, ASecondTapInTheSameFrameLeavesNoCardBuried)
+{
+    Player player;
+    player.launchReturning();
+    player.wait(2s);
+    const Rect raised = player.find("playPanelLabel.png").value().box;
+
+    player.tapAt({0, -400}); // The logo, which lowers every card.
+    player.tap(morePuzzlesCard);
+    player.wait(1s);
+    EXPECT_EQ(player.find("playPanelLabel.png").value().box, raised);
+}
+
 } // namespace
 } // namespace roamly::play

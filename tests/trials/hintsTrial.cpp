@@ -20,7 +20,7 @@ void finishByHints(Run& run, Device& device, PuzzleId puzzle)
     const int balance = device.game().hints.get();
     traveller.solveByHints();
     run.count("hints spent", balance - device.game().hints.get());
-    device.driver().wait(3s);
+    device.driver().wait(20s);
 
     GameData saved = device.record();
     if (saved.settings.numberOfPuzzlesCompleted == 0 &&

@@ -164,10 +164,11 @@ void CardStack::rearrange(std::optional<Card> touched)
     const Stances now = stances();
     const Stances wanted = stancesAfterTouch(touched, now);
     for (std::size_t card = 0; card < cardCount; ++card) {
-        if (wanted[card] == now[card])
-            continue;
-        slide(card, wanted[card], moveTime);
-        game_.play(ui::Sound::paperSliding);
+        // Even a card that stands where it is wanted: it may have just been told to leave.
+        if (wanted[card] != Stance::moving)
+            slide(card, wanted[card], moveTime);
+        if (wanted[card] != now[card])
+            game_.play(ui::Sound::paperSliding);
     }
 }
 
