@@ -91,7 +91,7 @@ void FrequentFlyerStatusPanel::offerClaim(const HintClaim& claim, Action onClaim
     params.maxParticles = 30;
     auto& sparkle = addEmitter(*this, std::move(params), claimCentre - Point{0, 45});
     auto& offer = add<Group>(claimCentre);
-    addRect(offer, {250, 88}, {}, {.fill = ui::colors::navy, .cornerRadius = 14});
+    addImage(offer, "gfx/panels/claimHintCover.png", {250, 88});
 
     const char* art =
         claim.hints == 1 ? "gfx/btn/claimHintButton.png" : "gfx/btn/claimHintsButton.png";

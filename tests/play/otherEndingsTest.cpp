@@ -1,4 +1,5 @@
 // How replays, Fun Packs, bonus puzzles and inflight puzzles end.
+#include "ads/adModuleOurs.h"
 #include "play/support/solver.h"
 
 namespace roamly::play {
@@ -31,6 +32,39 @@ TEST_F(Endings, AReplayOfTheLastPuzzleEndsTheJourneyAgain)
     player.launchAt(state::regularPuzzleCount + 1);
     player.finish({PuzzleKind::regular, state::regularPuzzleCount});
     EXPECT_TRUE(player.waitFor("Puzzle Packs"));
+}
+
+TEST_F(Endings, TheJourneysEndOffersMerchandiseToWhoeverHasTheGameItWouldPromote)
+{
+    player.options.build.store = state::Store::google;
+    player.launchAt(state::regularPuzzleCount + 1);
+    ads::gotoAppStore(player.game(), "qngl");
+    player.driver().services().install(player.takeEventNames("storePage").at(0));
+
+    player.finish({PuzzleKind::regular, state::regularPuzzleCount});
+    ASSERT_TRUE(player.waitFor("finalPanelText02.png"));
+    player.wait(1s);
+    player.tap("adButton_mgs.png");
+    EXPECT_THAT(player.takeEventNames("url"),
+                testing::ElementsAre(player.game().build.merchandiseAddress));
+}
+
+TEST_F(Endings, ACloseButtonLeadsOnWhenAnAdNeverHandsBack)
+{
+    const auto loseTheAdAndClose = [this] {
+        ASSERT_TRUE(player.waitFor("closeButton2.png"));
+        player.game().stage().overlay().removeChildren();
+        player.wait(1s);
+        player.tap("closeButton.png");
+    };
+    player.launchAt(16);
+    player.finish({PuzzleKind::regular, 16});
+    loseTheAdAndClose();
+    EXPECT_TRUE(player.reachesPuzzle(17));
+
+    player.finish({PuzzleKind::bonus, 3});
+    loseTheAdAndClose();
+    EXPECT_TRUE(player.reaches(SceneName::perkMenu));
 }
 
 TEST_F(Endings, AFunPackPaysItsMilesOnce)

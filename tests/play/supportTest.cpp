@@ -179,6 +179,21 @@ TEST(Rebuild, FromTheKeypad)
     expectRebuiltAtNextStart(player, before);
 }
 
+TEST(Rebuild, IsRefusedByTheKeypadSoonAfterAnEarlierOne)
+{
+    Player player;
+    player.launchReturning([&](GameData& gameData) {
+        gameData.settings.gameResetDate = player.game().localTime().dayOfYear - 3;
+    });
+    pressOnCard(player, storeCard, "Settings");
+    openKeypad(player);
+    enter(player, "3333333333");
+    EXPECT_EQ(answerAlert(player), "Function Not Available");
+    player.wait(1s);
+    EXPECT_FALSE(player.sees("restoreLabel.png"));
+    EXPECT_FALSE(player.driver().hasExited());
+}
+
 TEST(Rebuild, FromTheLaunchScreensCoinOnceTheLogoHasGone)
 {
     Player player;

@@ -20,5 +20,31 @@ TEST(TimeCard, IsWrittenOnlyWhenItIsShared)
     EXPECT_THAT(player.takeEventNames("share"), testing::ElementsAre(card.name));
 }
 
+TEST(TimeCard, StaysUpForAnotherTryWhenItCannotBeShared)
+{
+    for (const auto& [store, advice] :
+         {std::pair{state::Store::google, ""},
+          {state::Store::apple, " Make sure you running iOS 7 or later."}}) {
+        Player player;
+        player.options.build.store = store;
+        player.launchReturning();
+        rewards::shareDailyTime(player.game().stage().overlay(), player.game(), "3:05");
+        player.wait(1s);
+
+        player.driver().services().setSharingAvailable(false);
+        player.tap("Share");
+        ASSERT_TRUE(player.driver().alert());
+        EXPECT_EQ(player.driver().alert()->message,
+                  std::string("Can't display the sharing controller.") + advice);
+        player.driver().pressAlertButton(1);
+        player.wait(1s);
+        EXPECT_THAT(player.takeEvents("share"), testing::IsEmpty());
+
+        player.driver().services().setSharingAvailable(true);
+        player.tap("Share");
+        EXPECT_EQ(player.takeEvents("share").size(), 1U);
+    }
+}
+
 } // namespace
 } // namespace roamly::play

@@ -110,7 +110,7 @@ TEST_F(RecordsTest, ABadBackupFieldReadsAsANewRecordsValue)
     EXPECT_EQ(gameData.settings.milesEarned, 99);
     EXPECT_EQ(gameData.settings.milesToNextHint, 7500);
     EXPECT_TRUE(gameData.settings.soundOn);
-    EXPECT_TRUE(gameData.settings.googleConsent);
+    EXPECT_FALSE(gameData.settings.googleConsent);
     EXPECT_EQ(gameData.coinCollection.nextFreeHint, 43);
     EXPECT_EQ(gameData.settings.backgroundNumber, Theme::autumn);
     EXPECT_FALSE(gameData.bonusPuzzle[0].isSolved());

@@ -100,6 +100,7 @@ public:
     /// Forgets the alerts, and the wish to exit, of a run that is over.
     void reset();
     void setStoreAvailable(bool isAvailable) { hasStore_ = isAvailable; }
+    void setSharingAvailable(bool isAvailable) { canShare_ = isAvailable; }
     void install(const std::string& app) { installedApps_.insert(app); }
     void setPlatformVersion(const std::string& version) { platformVersion_ = version; }
 
@@ -108,7 +109,7 @@ public:
     bool openUrl(const std::string& url) override;
     bool canShowStorePage(const platform::StorePage& /*page*/) const override { return hasStore_; }
     bool showStorePage(const platform::StorePage& page) override;
-    bool canShare() const override { return true; }
+    bool canShare() const override { return canShare_; }
     bool share(const platform::FilePath& image, const std::string& message) override;
     bool isAppInstalled(const std::string& app) const override
     {
@@ -132,6 +133,7 @@ private:
     std::deque<OpenAlert> alerts_;
     bool wantsToExit_ = false;
     bool hasStore_ = true;
+    bool canShare_ = true;
 };
 
 } // namespace roamly::driver

@@ -28,6 +28,8 @@ PostCardPanel::PostCardPanel(Group& parent, Game& game) : Album(parent, game, li
     const GameData gameData = game.records.load();
     const int cities = placesVisited(gameData, game.journey).cities;
     addSlots(cities);
+    if (cities == 0)
+        addImage(list_->content(), "gfx/panels/postCardInvitation.png", {496, 364}, {0, 294});
     addPostcards(1, std::min(cities, postcardsAtOnce));
     if (cities > postcardsAtOnce)
         after(1000ms, [this, cities] { addPostcards(postcardsAtOnce + 1, cities); });

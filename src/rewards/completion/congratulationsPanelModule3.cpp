@@ -37,9 +37,11 @@ void printDiagnostics(const Game& game, const DailyReward& reward, state::DayOfY
         game.print("Coin match found!");
     if (reward.earnedHint)
         game.print("Hint earned!!");
-    game.trace(fmt::format("currentStreakDay = {}", game.localTime().dayOfYear));
-    game.trace(fmt::format("lastStreakDay = {}", lastStreakDay));
-    game.trace(fmt::format("streakAlive = {}", reward.streak.wasAlive));
+    if (!game.variables.verboseMode)
+        return;
+    game.print(fmt::format("currentStreakDay = {}", game.localTime().dayOfYear));
+    game.print(fmt::format("lastStreakDay = {}", lastStreakDay));
+    game.print(fmt::format("streakAlive = {}", reward.streak.wasAlive));
 }
 
 DailyReward grantAndSave(Game& game, GameData& gameData, const DailySolve& solve)

@@ -134,6 +134,10 @@ TEST_P(Tour, Albums)
     see("postcard-zoom", "destinationShareButton.png");
     tap("destinationShareButton.png");
     see("share-postcard", "Share");
+
+    setOut(1);
+    pressOnCard(*this, frequentFlyerCard, "Post Cards");
+    see("postcards-empty", "postCardInvitation.png");
 }
 
 TEST_P(Tour, Support)

@@ -1,6 +1,7 @@
 // The headings, captions and mounts of the two albums and the statistics. The game writes the
 // figures beside these captions.
 #include "bake/kit/emoji.h"
+#include "bake/kit/figures.h"
 #include "bake/kit/motifs.h"
 #include "bake/kit/panels.h"
 #include "bake/kit/titles.h"
@@ -51,6 +52,29 @@ void drawPostCardMount(Canvas& canvas)
     canvas.fill(planeShape({-29, 0}, 40, -30), navy);
 }
 
+/// Lies over the empty places until the first postcard has been earned.
+void drawPostCardInvitation(Canvas& canvas)
+{
+    constexpr Rect card = box(0, 0, 456, 324);
+    constexpr Rect view = inset(card, 12);
+    drawCard(canvas, card, {.airmail = true, .cornerRadius = 8});
+    canvas.clipped(rectangle(view, 4), [&] {
+        canvas.fill(vertical(view, blue, lighter(sky, 0.5)));
+        drawSunburst(canvas, {145, 0}, 330, white.faded(0.25), 20);
+        drawCloud(canvas, {-150, 156}, 220);
+        drawCloud(canvas, {20, 160}, 200, 1);
+        drawCloud(canvas, {170, 158}, 190, 2);
+        drawAirliner(canvas, {-85, 62}, 170);
+        drawBrannic(canvas, {142, 176}, 290, Pose::present, true);
+    });
+    drawText(canvas, "Your first postcard", {-62, -108},
+             {.font = Font::script, .size = 38, .color = cream, .maxWidth = 284});
+    drawText(canvas, "is one flight away!", {-62, -66},
+             {.font = Font::script, .size = 38, .color = gold, .maxWidth = 284});
+    drawText(canvas, "EVERY CITY SENDS YOU ONE", {-72, -26},
+             {.size = 16, .color = white, .tracking = 0.08, .maxWidth = 270});
+}
+
 void drawCoinLabel(Canvas& canvas)
 {
     drawTitle(canvas, {"Coin Collection", "FROM THE DAILY PUZZLE", "🪙", purple});
@@ -69,6 +93,28 @@ void drawCoinTray(Canvas& canvas)
         drawSunburst(canvas, coin, 260, white.faded(0.14), 24);
     });
     canvas.outlined(circle(coin, 105), darker(navy, 0.35), gold.faded(0.8), 2);
+}
+
+/// Stands under the empty album's prompt: a tray whose first hollow is about to be filled.
+void drawCoinInvitation(Canvas& canvas)
+{
+    constexpr Rect tray = box(0, 4, 460, 236);
+    constexpr Point coin{-28, -26};
+    canvas.shadow(rectangle(tray, 20), {.blur = 4, .offset = {0, 2}});
+    canvas.clipped(rectangle(tray, 20), [&] {
+        canvas.fill(radial(coin, 380, blue, navy));
+        drawSunburst(canvas, coin, 280, white.faded(0.16), 24);
+        drawVelsa(canvas, {-152, 196}, 290, Pose::present);
+    });
+    for (const Point hollow : {Point{84, -52}, {172, -52}, {84, 32}, {172, 32}}) {
+        canvas.outlined(circle(hollow, 35), darker(navy, 0.35), gold.faded(0.8), 2);
+        drawText(canvas, "?", hollow, {.size = 38, .color = gold.faded(0.55)});
+    }
+    drawGoldCoin(canvas, coin, 54);
+    for (const Point glint : {Point{-78, -84}, {24, -88}, {22, 36}})
+        canvas.fill(sparkleShape(glint, 11), cream);
+    drawText(canvas, "COINS FROM ALL OVER THE WORLD", {66, 96},
+             {.size = 16, .color = gold, .tracking = 0.06, .maxWidth = 290});
 }
 
 void drawCoinCaptions(Canvas& canvas)
@@ -118,10 +164,12 @@ void bakeAlbums(Jobs& jobs)
     addLabel(jobs, "gfx/panels/postCardPanelLabel.png", box(-38, -358, 369, 227),
              drawPostCardLabel);
     addImage(jobs, "gfx/misc/postCardDropShadowThumbnail.png", {143, 100}, drawPostCardMount);
+    addImage(jobs, "gfx/panels/postCardInvitation.png", {496, 364}, drawPostCardInvitation);
 
     addLabel(jobs, "gfx/panels/coinCollectionPanelLabel.png", box(-30, -358, 416, 213),
              drawCoinLabel);
     addImage(jobs, "gfx/panels/coinCollectionRectangle.png", {515, 262}, drawCoinTray);
+    addImage(jobs, "gfx/panels/coinInvitation.png", {480, 260}, drawCoinInvitation);
     addLabel(jobs, "gfx/panels/coinIndividualLabel.png", box(122, -16, 221, 178), drawCoinCaptions);
 
     addLabel(jobs, "gfx/panels/statsPanelLabel.png", box(-2, -33, 450, 891), drawStatsLabel);

@@ -74,7 +74,7 @@ void drawBoardingPass(Canvas& canvas)
 /// Nose down, and small enough to clear the names of the cities on the flight map.
 void drawPlane(Canvas& canvas)
 {
-    canvas.outlined(planeShape({}, 43, 90), navy, white, 2.5);
+    canvas.outlined(planeShape({}, 35, 90), navy, white, 2);
 }
 
 void addStatusSign(Jobs& jobs, const std::string& name, const char* words, Color color)

@@ -41,8 +41,10 @@ void drawPetal(Canvas& canvas)
 
 void drawMote(Canvas& canvas)
 {
-    const Color light = rgb(0xFFF3B8);
-    canvas.fill(radial({}, 16, {{0, light}, {0.45, light.faded(0.65)}, {1, light.faded(0)}}));
+    // Golden and faint, or a sky full of them passes for snow.
+    const Color light = rgb(0xFFD95E);
+    canvas.fill(radial({}, 16, light.faded(0.4), light.faded(0)));
+    canvas.fill(sparkleShape({}, 15), light.faded(0.8));
 }
 
 void drawLeaf(Canvas& canvas)
