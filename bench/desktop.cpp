@@ -15,14 +15,13 @@ namespace {
 /// The saved files of a player who has been here before.
 class Saves {
 public:
-    explicit Saves(const RecordChange& change)
+    explicit Saves(const play::Player::Change& change)
     {
         inFreshProcess([&] {
             play::Player player;
             player.options.dataDirectory = directory_.path();
             launchUndisturbed(player, [&](GameData& gameData) {
-                const state::DayNumber today =
-                    state::dayNumber(desktop::SystemClock().localTime());
+                const state::DayNumber today = state::dayNumber(desktop::SystemClock().localTime());
                 gameData.settings.lastDailyReward = today;
                 gameData.settings.lastSponsoredHint = today;
                 change(gameData);

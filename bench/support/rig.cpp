@@ -21,7 +21,7 @@ void finishEverything(GameData& gameData, const state::Journey& journey)
 
 } // namespace
 
-void launchUndisturbed(play::Player& player, const RecordChange& change)
+void launchUndisturbed(play::Player& player, const play::Player::Change& change)
 {
     player.launchReturning([&](GameData& gameData) {
         gameData.highestPuzzleOpened = gameData.maxPuzzles;

@@ -20,10 +20,8 @@ struct Resources {
     desktop::DiskFiles files{desktop::findDirectories(directory.path()), console};
 };
 
-using RecordChange = std::function<void(GameData&)>;
-
 /// Launches with every puzzle open and nothing to be greeted with.
-void launchUndisturbed(play::Player& player, const RecordChange& change = {});
+void launchUndisturbed(play::Player& player, const play::Player::Change& change = {});
 /// Launches with every puzzle solved, and every postcard and coin collected.
 void launchFinished(play::Player& player);
 

@@ -37,7 +37,7 @@ bool endsHintWord(const std::string& hintWord, const std::string& selected,
                   const state::Words& unfoundAnswers)
 {
     const auto isHintWord = [&](const std::string& word) {
-        return word == hintWord || state::reversed(word) == hintWord;
+        return state::isEitherWayRound(word, hintWord);
     };
     if (isHintWord(selected) || std::ranges::any_of(judgement.found, isHintWord))
         return true;

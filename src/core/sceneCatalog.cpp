@@ -2,12 +2,12 @@
 
 #include "core/gameScene/gameScene.h"
 #include "screens/home/startScene.h"
+#include "screens/launch/loadingScene.h"
 #include "screens/magazine/inflightPuzzleMenu.h"
 #include "screens/menus/cityMenu.h"
 #include "screens/menus/perkMenu.h"
 #include "screens/menus/puzzleMenu.h"
 #include "screens/menus/tierMenu.h"
-#include "screens/launch/loadingScene.h"
 #include "screens/reset.h"
 #include "screens/tutorial/tutorialScene.h"
 

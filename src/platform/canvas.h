@@ -54,7 +54,7 @@ public:
     /// Limits drawing to a box of pixels, or lifts the limit.
     virtual void setClip(const std::optional<Rect>& pixels) = 0;
 
-    /// The size of a PNG or JPEG from its header alone; nothing when it is neither, or absurdly big.
+    /// The size of a PNG or JPEG from its header alone; nothing for any other, or a huge one.
     virtual std::optional<PixelSize> imageSize(const FilePath& file) = 0;
     /// Whether the whole image decodes. For files from outside, which may change between calls.
     virtual bool canDecode(const FilePath& file) = 0;

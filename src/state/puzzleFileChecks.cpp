@@ -29,9 +29,9 @@ void require(bool holds, const std::string& answer, std::string_view complaint)
 
 std::ptrdiff_t countEitherWayRound(const Words& answers, const std::string& word)
 {
-    const std::string backwards = reversed(word);
+
     return std::ranges::count_if(
-        answers, [&](const std::string& answer) { return answer == word || answer == backwards; });
+        answers, [&](const std::string& answer) { return isEitherWayRound(answer, word); });
 }
 
 void requireAllowedLength(const PuzzleFile& puzzle, const std::string& answer)

@@ -1,5 +1,7 @@
 #include "state/text.h"
 
+#include <algorithm>
+
 namespace roamly::state {
 
 std::string upperCased(std::string_view text)
@@ -15,6 +17,11 @@ std::string upperCased(std::string_view text)
 std::string reversed(std::string_view text)
 {
     return {text.rbegin(), text.rend()};
+}
+
+bool isEitherWayRound(std::string_view word, std::string_view other)
+{
+    return word == other || std::equal(word.begin(), word.end(), other.rbegin(), other.rend());
 }
 
 std::string withoutWhiteSpace(std::string_view name)

@@ -16,8 +16,8 @@ TEST(LengthCheck, RemindsAtTheFirstSlipAndThenAtEveryThirdInARow)
     constexpr LengthCheck::Verdict notice{.showsNotice = true};
     constexpr LengthCheck::Verdict both{.soundsWrong = true, .showsNotice = true};
     const std::pair<int, LengthCheck::Verdict> selections[] = {
-        {1, notice}, {1, nothing}, {4, sound}, {6, nothing}, {4, both},
-        {4, sound},  {4, sound},   {5, judged}, {6, nothing}, {6, nothing}, {6, notice},
+        {1, notice}, {1, nothing}, {4, sound},   {6, nothing}, {4, both},   {4, sound},
+        {4, sound},  {5, judged},  {6, nothing}, {6, nothing}, {6, notice},
     };
     LengthCheck check({.length = 5, .exact = true});
     for (const auto& [letters, verdict] : selections)
@@ -48,12 +48,9 @@ TEST(HintWord, EndsWithAnyFindThatMakesItPointless)
         bool ends;
     };
     const Case cases[] = {
-        {1, "TAOB", {"BOAT"}, {}, true},
-        {1, "BELL", {"BELL"}, {"BOAT"}, false},
-        {9, "LLEB", {"BELL"}, {}, true},
-        {9, "BXXX", {}, {"BOAT"}, false},
-        {15, "?OAT", {"BOAT", "COAT"}, {}, true},
-        {6, "BELL", {"BELL"}, {"BOAT"}, false},
+        {1, "TAOB", {"BOAT"}, {}, true},          {1, "BELL", {"BELL"}, {"BOAT"}, false},
+        {9, "LLEB", {"BELL"}, {}, true},          {9, "BXXX", {}, {"BOAT"}, false},
+        {15, "?OAT", {"BOAT", "COAT"}, {}, true}, {6, "BELL", {"BELL"}, {"BOAT"}, false},
         {6, "BELL", {"BELL"}, {"PLANE"}, true},
     };
     for (const Case& c : cases) {

@@ -21,8 +21,8 @@ Selection dragged(state::Cell start, std::initializer_list<Point> way)
 TEST(Selection, SnapsToTheNearestOfEightDirections)
 {
     const std::pair<double, std::string> bearings[] = {
-        {22.9, "MHC"}, {23.1, "MI"}, {66.9, "MIE"}, {113.1, "MSY"},
-        {180, "M?W"},  {247.1, "MLK"}, {315, "MG"}, {337.1, "MHC"},
+        {22.9, "MHC"}, {23.1, "MI"},   {66.9, "MIE"}, {113.1, "MSY"},
+        {180, "M?W"},  {247.1, "MLK"}, {315, "MG"},   {337.1, "MHC"},
     };
     for (const auto& [degrees, word] : bearings) {
         const Point step = engine::Transform::rotation(degrees)({0, -2});

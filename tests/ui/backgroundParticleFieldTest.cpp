@@ -10,7 +10,8 @@ TEST(ParticleField, ThickensSteeplyWithThePlayersAmount)
     platform::Random random(1);
     const std::tuple<int, int, int> limits[] = {{0, 1, 1}, {25, 177, 4396}, {100, 5626, 140626}};
     for (const auto& [amount, field, fill] : limits) {
-        const auto plan = backgroundParticleField({}, Theme::winter, amount, FieldPlace::home, random);
+        const auto plan =
+            backgroundParticleField({}, Theme::winter, amount, FieldPlace::home, random);
         EXPECT_NEAR(plan.field.params.maxParticles, field, 0.5);
         EXPECT_NEAR(plan.fill.params.maxParticles, fill, 0.5);
     }

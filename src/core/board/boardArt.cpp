@@ -55,7 +55,7 @@ void addBacking(Group& parent, const state::PuzzleFile& puzzle, const state::Gri
     addRect(parent, card, geometry.centre(),
             {.fill = ui::colors::paper,
              .stroke = ui::colors::navy.faded(0.45),
-.strokeWidth = 1.5,
+             .strokeWidth = 1.5,
              .cornerRadius = cornerRadius});
 
     for (const state::GridGraphic& graphic : puzzle.gridGraphic) {

@@ -37,7 +37,8 @@ Dictionary::Dictionary(const platform::Files& files)
 
 bool Dictionary::contains(const std::string& word) const
 {
-    return word.size() <= state::longestDictionaryWord && std::ranges::binary_search(words_, packed(word));
+    return word.size() <= state::longestDictionaryWord &&
+           std::ranges::binary_search(words_, packed(word));
 }
 
 bool Dictionary::addTable(const platform::Files& files, std::size_t length)

@@ -38,7 +38,6 @@ public:
 /// The words joined by " & ".
 std::string messageOf(const Finds& finds);
 
-bool isEitherWayRound(std::string_view word, std::string_view other);
 bool holdsEitherWayRound(const Words& words, std::string_view word);
 
 /// Strikes off the sample answer that a found word stands in for: the word itself, else the first

@@ -1,5 +1,7 @@
 #include "puzzletypes/rules/listedAnswers.h"
 
+#include "state/text.h"
+
 #include <algorithm>
 
 namespace roamly::puzzletypes {
@@ -16,7 +18,7 @@ Verdict ListedAnswers::judge(const std::string& selection)
         return {.rejection = usedTwice};
 
     const auto matches = [&](const Find& answer) {
-        return isEitherWayRound(answer.word, selection);
+        return state::isEitherWayRound(answer.word, selection);
     };
     Verdict verdict;
     std::ranges::copy_if(unfound_, std::back_inserter(verdict.finds), matches);

@@ -3,7 +3,7 @@
 #include "state/text.h"
 
 #include <algorithm>
-#include <ranges>
+#include <span>
 
 namespace roamly::screens {
 
@@ -11,8 +11,9 @@ Souvenir chooseSouvenir(const state::GameData& gameData, const std::vector<state
                         platform::Random& random)
 {
     const auto& coins = gameData.coinCollection.coins;
+    const auto flown = std::min<std::size_t>(gameData.settings.citiesVisited, routes.size());
     std::vector<Souvenir> candidates;
-    for (const state::Route& route : routes | std::views::take(gameData.settings.citiesVisited)) {
+    for (const state::Route& route : std::span(routes).first(flown)) {
         const std::string country = state::withoutWhiteSpace(route.country);
         const bool hasCoin =
             std::ranges::find(coins, country, &state::CoinEntry::country) != coins.end();

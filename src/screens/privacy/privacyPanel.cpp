@@ -48,7 +48,9 @@ void PrivacyPanel::buildFrontPage()
     unconsented_ = &page.add<Group>();
     const Action give = [this] { setConsent(true); };
     ui::addButton(*unconsented_, {consentArt, buttonSize, consentPlace}, give);
-    ui::addButton(*unconsented_, {.art = greyOkArt, .size = buttonSize, .position = okPlace, .pressedArt = greyOkArt}, give);
+    ui::addButton(
+        *unconsented_,
+        {.art = greyOkArt, .size = buttonSize, .position = okPlace, .pressedArt = greyOkArt}, give);
 
     consented_ = &page.add<Group>();
     consented_->isVisible = false;

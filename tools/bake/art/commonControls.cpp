@@ -56,8 +56,8 @@ void addButtons(Jobs& jobs)
     // The game writes the labels of these, and shows them at several proportions close to these.
     for (std::size_t i = 0; i < std::size(menuColors); ++i)
         addMenuButton(jobs, fmt::format("gfx/btn/menuButton{}.png", i + 1), menuColors[i]);
-    addButton(jobs, "gfx/btn/bigBlueButton.png", {384, 87}, {.color = blue});
-    addButton(jobs, "gfx/btn/bigGreenButton.png", {384, 87}, {.color = green});
+    addButton(jobs, "gfx/btn/bigBlueButton.png", {384, 87}, ButtonStyle{.color = blue});
+    addButton(jobs, "gfx/btn/bigGreenButton.png", {384, 87}, ButtonStyle{.color = green});
 
     addButton(jobs, "gfx/btn/okButton2.png", {138, 54},
               {.label = "OK", .color = green, .labelSize = 30});

@@ -49,13 +49,16 @@ void drawHundredScene(Canvas& canvas)
 
 void drawSeasonsScene(Canvas& canvas)
 {
-    constexpr std::pair<const char*, Color> seasons[] = {
+    constexpr struct {
+        const char* emblem;
+        Color color;
+    } seasons[] = {
         {"⛄", rgb(0x6385B5)}, {"🌷", rgb(0x3F9A6B)}, {"🏖️", teal}, {"🍁", rgb(0xE9B36A)}};
     double side = -1.5;
-    for (const auto& [emblem, color] : seasons) {
+    for (const auto& season : seasons) {
         canvas.placed({.at = {side * 100, side * side * 7 - 16}, .rotation = side * 6}, [&] {
-            drawPostageStamp(canvas, box(0, 0, 94, 122), color);
-            drawEmoji(canvas, emblem, {}, 60);
+            drawPostageStamp(canvas, box(0, 0, 94, 122), season.color);
+            drawEmoji(canvas, season.emblem, {}, 60);
         });
         ++side;
     }
@@ -146,7 +149,7 @@ void bakeNotices(Jobs& jobs)
         addImage(jobs, "gfx/panels/" + std::string(notice.name) + ".png", {508, 566},
                  [notice](Canvas& canvas) { drawNotice(canvas, notice); });
     }
-    addButton(jobs, "gfx/btn/niceButton.png", {138, 49}, {.color = green});
+    addButton(jobs, "gfx/btn/niceButton.png", {138, 49}, ButtonStyle{.color = green});
 
     addParkedNotice(jobs, "gfx/panels/mechanicalDifficultiesPanel.png", "Mechanical Difficulties",
                     orange, "🔧", "Sorry, that puzzle could not take off. Please try another one.");

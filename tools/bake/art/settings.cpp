@@ -115,8 +115,8 @@ void bakeSettings(Jobs& jobs)
     addArrow(jobs, "gfx/misc/rowArrow.png", 0);
     addArrow(jobs, "gfx/misc/rowArrowDown.png", 90);
     addImage(jobs, "gfx/panels/helpDesk.png", {480, 150}, drawHelpDesk);
-    addButton(jobs, "gfx/btn/shortRedButton.png", {225, 76}, {.color = red});
-    addButton(jobs, "gfx/btn/shortGreenButton.png", {225, 76}, {.color = green});
+    addButton(jobs, "gfx/btn/shortRedButton.png", {225, 76}, ButtonStyle{.color = red});
+    addButton(jobs, "gfx/btn/shortGreenButton.png", {225, 76}, ButtonStyle{.color = green});
 
     addImage(jobs, "gfx/panels/restoreLabel.png", {480, 260}, drawRestoreDesk);
     addButton(jobs, "gfx/btn/clearButton.png", {60, 60},

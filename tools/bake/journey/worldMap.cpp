@@ -32,6 +32,7 @@ Shape outlineOf(const SHPObject& island, const Projection& projection)
     // The tip of Siberia and its islands lie beyond the date line, but belong beside Asia.
     const double turn = island.dfXMin <= -179.9 ? 360 : 0;
     std::vector<Point> points;
+    points.reserve(island.nVertices);
     for (int i = 0; i < island.nVertices; ++i)
         points.push_back(projection({island.padfY[i], island.padfX[i] + turn}));
     return polygon(points);

@@ -58,6 +58,7 @@ private:
         int width = 0;
         int height = 0;
 
+        // NOLINTNEXTLINE(modernize-use-nullptr): it takes the 0 of a comparison for a pointer.
         auto operator<=>(const Key&) const = default;
     };
 

@@ -15,6 +15,7 @@ struct RoundedBox {
     Pixel fill = 0;
     Pixel stroke = 0;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): it takes the 0 of a comparison for a pointer.
     auto operator<=>(const RoundedBox&) const = default;
 };
 

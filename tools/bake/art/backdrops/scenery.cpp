@@ -28,6 +28,7 @@ Shape hills(const std::vector<double>& heights)
 {
     const double step = screenWidth / static_cast<double>(heights.size() - 1);
     std::vector<Point> crest;
+    crest.reserve(heights.size());
     for (const double y : heights)
         crest.push_back({step * static_cast<double>(crest.size()), y});
     return hillside(crest, screenHeight);

@@ -11,7 +11,6 @@ namespace {
 
 using namespace palette;
 
-
 constexpr Rect streakBand{-257, 44, 514, 184};
 
 struct Praise {
@@ -43,8 +42,10 @@ void drawStreakBand(Canvas& canvas)
     for (const double y : {streakBand.top, streakBand.bottom()})
         canvas.fill(rectangle(box(0, y, 514, 4)), gold);
 
+    constexpr int days = 7;
     std::vector<Point> slots;
-    for (int slot = 0; slot < 7; ++slot)
+    slots.reserve(days);
+    for (int slot = 0; slot < days; ++slot)
         slots.push_back({(slot - 3) * 64.0, slot % 2 == 0 ? 156.0 : 122.0});
     canvas.stroke(polyline(slots), cream.faded(0.8), Pen{3, {0, 6}});
     int day = 0;
@@ -69,7 +70,7 @@ void drawHeader(Canvas& canvas, const Rect& area)
 
 void drawSheet(Canvas& canvas, Variant variant)
 {
-    
+
     const Rect area = completion::cardArea(variant);
     completion::drawTicket(canvas, area, {}, [&] {
         canvas.clipped(rectangle(completion::strip(-359, streakBand.top)), [&] {

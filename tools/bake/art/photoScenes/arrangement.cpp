@@ -77,6 +77,7 @@ Attempt scatter(const Scene& scene, Random& random)
     for (const Thing& thing : things) {
         const std::vector<Rect> areas = areasFor(thing, scene);
         Arrangement spots;
+        spots.reserve(spotsTriedPerThing);
         for (int i = 0; i < spotsTriedPerThing; ++i)
             spots.push_back(placedAt(anywhereIn(random.pick(areas), random), thing));
         const auto gap = [&](const PlacedThing& spot) { return gapAround(spot, attempt.things); };
@@ -106,6 +107,7 @@ void enlarge(Arrangement& things)
 Arrangement arrange(const Scene& scene, Random& random)
 {
     std::vector<Attempt> tried;
+    tried.reserve(attempts);
     for (int i = 0; i < attempts; ++i)
         tried.push_back(scatter(scene, random));
     Attempt best = std::ranges::max(tried, {}, &Attempt::narrowestGap);

@@ -62,6 +62,7 @@ void drawScatter(Easel& easel, Statement& statement, const std::string& /*paint*
     const auto [scale, count] = statement.point();
 
     std::vector<Point> places;
+    places.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i)
         places.push_back({std::lerp(left, right, (i + easel.between(0.2, 0.8)) / count),
                           easel.between(front, back)});

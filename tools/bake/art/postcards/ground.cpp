@@ -104,7 +104,8 @@ void drawRoad(Easel& easel, Statement& statement, const std::string& paint)
     const Shape road =
         polygon({{x - 14, level}, {x + 14, level}, {x + 30 + level, -2}, {x - 30 - level, -2}});
     easel.canvas.clipped(below(level), [&] {
-        easel.canvas.outlined(road, easel.lit(easel.pick(paint)), easel.lit(easel.pick("cream")), 2);
+        easel.canvas.outlined(road, easel.lit(easel.pick(paint)), easel.lit(easel.pick("cream")),
+                              2);
     });
 }
 
@@ -113,7 +114,9 @@ void drawShore(Easel& easel, Statement& statement, const std::string& paint)
 {
     const auto [side, y] = statement.point();
     const double reach = statement.number();
-    const auto across = [&](double share) { return side + (reach - side) * share; };
+    const auto across = [from = side, reach](double share) {
+        return from + (reach - from) * share;
+    };
     Shape shore;
     shore.moveTo({across(-0.1), y})
         .curveTo({across(0.7), y * 0.92}, {across(0.25), y * 0.4}, {reach, -8})
@@ -138,7 +141,8 @@ void drawMound(Easel& easel, Statement& statement, const std::string& paint)
 void drawCliff(Easel& easel, Statement& statement, const std::string& paint)
 {
     const Point base = statement.point();
-    const auto [width, height] = statement.point();
+    const double width = statement.number();
+    const double height = statement.number();
     const Color rock = easel.pick(paint);
     const Shape side = path("M0 0L8 -.3L5 -.45L18 -.7L30 -1").scaled(1, height);
     Shape face;

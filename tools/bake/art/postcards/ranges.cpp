@@ -46,9 +46,16 @@ Summit peak(Easel& easel)
     const Point top = {0, 1};
     const Point shoulder = about(0.3, 0.7);
     const Point notch = about(0.48, 0.62);
-    return {polygon({{-1.3, 0}, about(-0.6, 0.5), about(-0.3, 0.68), top, shoulder, notch, {1.3, 0}}),
-            polygon({top, shoulder, notch, {1.3, 0}, about(0.3, -0.1), about(0.02, 0.3),
-                     about(0.12, 0.52), about(-0.02, 0.74)})};
+    return {
+        polygon({{-1.3, 0}, about(-0.6, 0.5), about(-0.3, 0.68), top, shoulder, notch, {1.3, 0}}),
+        polygon({top,
+                 shoulder,
+                 notch,
+                 {1.3, 0},
+                 about(0.3, -0.1),
+                 about(0.02, 0.3),
+                 about(0.12, 0.52),
+                 about(-0.02, 0.74)})};
 }
 
 Summit dune(Easel& /*easel*/)
