@@ -3,6 +3,16 @@
 #include "engine/stage.h"
 
 namespace roamly::engine {
+namespace {
+
+/// The stretch of a list from which a picture is about to scroll into view.
+Rect approachTo(const Rect& box)
+{
+    constexpr double heightsEachWay = 3;
+    return Rect::around(box.centre(), {box.width, box.height * (1 + 2 * heightsEachWay)});
+}
+
+} // namespace
 
 Image::Image(Group& parent, FilePath file, Size size, Point position) : Box(parent, size, position)
 {
@@ -17,7 +27,8 @@ void Image::setFile(FilePath file)
 
 void Image::draw(const View& view)
 {
-    if (!view.shows(bounds()))
+    // The canvas gets thumbnails ready as they approach, so that no frame decodes a whole row.
+    if (!view.shows(isThumbnail ? approachTo(bounds()) : bounds()))
         return;
     ImageLibrary& images = stage().images();
     const auto source = images.fileFor(file_, isThumbnail ? 1 : stage().contentScale());

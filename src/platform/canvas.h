@@ -58,7 +58,7 @@ public:
     virtual std::optional<PixelSize> imageSize(const FilePath& file) = 0;
     /// Whether the whole image decodes. For files from outside, which may change between calls.
     virtual bool canDecode(const FilePath& file) = 0;
-    /// Decodes the image on first use. False, with nothing drawn, when it cannot be decoded.
+    /// Decodes on first use; if out of view, when a frame has time. False when it cannot be drawn.
     virtual bool drawImage(const FilePath& file, const Rect& box, const Transform& toPixels,
                            const ImageStyle& style) = 0;
     /// Draws a whole cloud in one call.

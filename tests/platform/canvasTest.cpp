@@ -117,6 +117,24 @@ TEST_F(CanvasTest, AGrowingImageIsScaledAnewOnlyWhenItComesToRest)
     EXPECT_FALSE(canvas.canSharpen());
 }
 
+TEST_F(CanvasTest, ImagesOutOfViewAreGotReadyOneAFrame)
+{
+    saved(halves(red, blue));
+    const auto drawRowAt = [&](double top) {
+        canvas.clear();
+        for (const int hue : {0, 120, 240})
+            canvas.drawImage(picture, {0, top, 40, 40}, {}, {.hue = hue});
+        return canvas.cachedBytes();
+    };
+    std::size_t bytes = canvas.cachedBytes();
+    for (int frame = 0; frame < 3; ++frame) {
+        const std::size_t bytesNow = drawRowAt(-50);
+        EXPECT_GT(bytesNow, bytes) << frame;
+        bytes = bytesNow;
+    }
+    EXPECT_EQ(drawRowAt(0), bytes);
+}
+
 TEST_F(CanvasTest, AJpegIsWholeAsAThumbnailAndSharpWhenEnlargedAfterwards)
 {
     Bitmap photo = painted(99, [](int x, int) { return x < 50 ? opaqueWhite : 0xFF404040; });

@@ -62,9 +62,15 @@ ImageLibrary::Copy ImageLibrary::copyFor(const FilePath& file, const ImageStyle&
     const bool mustWait = mayWait && !isAtRest(image, shown);
     if (mustWait || std::max(shown.width, shown.height) > maxRasterSide)
         return {rasterOf(file, image, stepOf(whole, shown)), false};
-    const PixelSize size = wholePixels(shown);
-    return {rasterOf(file, image, {whole.image, whole.area, whole.hue, size.width, size.height}),
-            true};
+    return {rasterOf(file, image, exactly(whole, shown)), true};
+}
+
+void ImageLibrary::prepare(const FilePath& file, const ImageStyle& style, Size shown)
+{
+    if (frameOfLastCopy_ == frame_ || std::max(shown.width, shown.height) > maxRasterSide)
+        return;
+    if (Image& image = imageOf(file); image.size)
+        rasterOf(file, image, exactly(keyOf(image, *image.size, style), shown));
 }
 
 Raster* ImageLibrary::stepFor(const FilePath& file, double shownSide)
@@ -87,7 +93,12 @@ ImageLibrary::Key ImageLibrary::stepOf(Key whole, Size shown)
 {
     const double scale = std::max(shown.width / whole.width, shown.height / whole.height);
     const double step = scaleStepFor(std::clamp(scale, smallestStep, 1.0));
-    const PixelSize size = wholePixels({whole.width * step, whole.height * step});
+    return exactly(whole, {whole.width * step, whole.height * step});
+}
+
+ImageLibrary::Key ImageLibrary::exactly(Key whole, Size shown)
+{
+    const PixelSize size = wholePixels(shown);
     return {whole.image, whole.area, whole.hue, size.width, size.height};
 }
 
@@ -151,6 +162,7 @@ Raster* ImageLibrary::rasterOf(const FilePath& file, Image& image, const Key& ke
                            {key.width, key.height}, Surroundings::ignored);
     if (key.hue != 0)
         rotateHue(copy, key.hue);
+    frameOfLastCopy_ = frame_;
     return &copies_.add(key, std::move(copy));
 }
 

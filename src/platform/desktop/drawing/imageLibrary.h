@@ -31,6 +31,8 @@ public:
     /// The best copy for showing the image at `shown` pixels. `mayWait` lets a size that is new in
     /// this frame make do with a halved copy.
     Copy copyFor(const FilePath& file, const ImageStyle& style, Size shown, bool mayWait);
+    /// Makes the exact copy ahead of its first use, unless this frame has made a copy already.
+    void prepare(const FilePath& file, const ImageStyle& style, Size shown);
     /// A halved copy of the whole image.
     Raster* stepFor(const FilePath& file, double shownSide);
 
@@ -64,6 +66,7 @@ private:
 
     static Key keyOf(const Image& image, PixelSize fileSize, const ImageStyle& style);
     static Key stepOf(Key whole, Size shown);
+    static Key exactly(Key whole, Size shown);
     static int reductionFor(const Key& key, PixelSize fileSize);
 
     Image& imageOf(const FilePath& file);
@@ -80,6 +83,7 @@ private:
     RasterCache<std::pair<int, int>> originals_;
     int lastId_ = 0;
     std::int64_t frame_ = 0;
+    std::int64_t frameOfLastCopy_ = 0;
 };
 
 } // namespace roamly::platform::desktop

@@ -73,12 +73,15 @@ bool PaintedCanvas::drawImage(const FilePath& file, const Rect& box, const Trans
                               const ImageStyle& style)
 {
     const Transform toSheet = target_.view * toPixels;
-    if (!isShown(box, toSheet))
+    const Size shown = sizeOnSheet(box, toSheet);
+    if (!isShown(box, toSheet)) {
+        if (isDrawable(shown.width) && isDrawable(shown.height))
+            images_.prepare(file, style, shown);
         return images_.sizeOf(file).has_value();
+    }
 
     const bool isOnScreen = target_.painter == painter_.get();
-    const auto [raster, isExact] =
-        images_.copyFor(file, style, sizeOnSheet(box, toSheet), isOnScreen);
+    const auto [raster, isExact] = images_.copyFor(file, style, shown, isOnScreen);
     if (!raster)
         return false;
     canSharpen_ = canSharpen_ || !isExact;
