@@ -148,6 +148,17 @@ TEST_F(DailyDownload, TheGameRunsOnWhileATransferStallsAndThenGivesUp)
     EXPECT_EQ(player.game().variables.puzzle(), (PuzzleId{PuzzleKind::daily, todaysBackup}));
 }
 
+TEST_F(DailyDownload, APuzzleOfANewerKindOpensOnItsNoticeToUpdate)
+{
+    server.answer(dailyPath, {R"({"logicNumber": 21, "puzzleGrid": [["A"]]})"});
+    openDailyPanel();
+    player.tap("Daily Puzzle");
+    EXPECT_EQ(player.game().variables.puzzle(), (PuzzleId{PuzzleKind::daily, today}));
+    ASSERT_TRUE(player.waitFor("needToUpdatePanel.png"));
+    player.tapAt({});
+    EXPECT_TRUE(player.reaches(SceneName::startScene));
+}
+
 TEST_F(DailyDownload, AFailedRefreshKeepsTheDocumentsThatAreThere)
 {
     server.answer(dailyPath, {puzzleOfType(1)});
