@@ -23,6 +23,8 @@ public:
     void open();
     /// Slides out with the sound of paper, and removes itself.
     void close();
+    /// From the start of the slide out: what the panel still had to add is no longer wanted.
+    bool isClosing() const { return isClosing_; }
 
     /// The bare movements, for a panel with a timing or a sound of its own.
     engine::Transition slideIn(Milliseconds time = slideTime);

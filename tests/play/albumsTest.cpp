@@ -83,6 +83,26 @@ TEST(PostcardAlbum, ATapZoomsAPostcardWhichCanBeSharedAndADragOnlyScrolls)
     EXPECT_TRUE(player.waitFor("greetingsFrom" + postcard.substr(std::size("postCard") - 1)));
 }
 
+TEST(PostcardAlbum, TheRowsBelowTheFirstSixFollowASecondLaterUnlessTheAlbumIsClosing)
+{
+    for (const bool closes : {false, true}) {
+        Player player;
+        openPanel(player, "Post Cards", [&](GameData& gameData) {
+            player.flyTo(gameData, player.game().journey.lastPuzzleOfRoute(20) + 1);
+        });
+        const std::string nineteenth = postcardOf(player, 19);
+        player.drag({0, 300}, {0, 150});
+        player.wait(100ms);
+        EXPECT_TRUE(player.sees(postcardOf(player, 18)));
+        EXPECT_FALSE(player.sees(nineteenth));
+
+        if (closes)
+            player.tap("closeButton.png");
+        player.wait(250ms);
+        EXPECT_EQ(player.sees(nineteenth), !closes) << (closes ? "closing" : "open");
+    }
+}
+
 TEST(PostcardAlbum, ScrollsToTheLastCityOfAFinishedJourney)
 {
     Player player;

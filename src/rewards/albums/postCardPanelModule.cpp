@@ -32,7 +32,10 @@ PostCardPanel::PostCardPanel(Group& parent, Game& game) : Album(parent, game, li
         addImage(list_->content(), "gfx/panels/postCardInvitation.png", {496, 364}, {0, 294});
     addPostcards(1, std::min(cities, postcardsAtOnce));
     if (cities > postcardsAtOnce)
-        after(1000ms, [this, cities] { addPostcards(postcardsAtOnce + 1, cities); });
+        after(1000ms, [this, cities] {
+            if (!isClosing())
+                addPostcards(postcardsAtOnce + 1, cities);
+        });
 
     const std::optional<int> miles = milesToNextCity(gameData, game.journey);
     addImage(*this, "gfx/panels/postCardPanelLabel.png", {369, 227}, {-38, -358});
