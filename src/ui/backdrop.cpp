@@ -16,10 +16,15 @@ std::string backdropArt(const Game& game)
 Backdrop::Backdrop(Group& parent, Game& game, FieldPlace place)
     : Group(parent), game_(game), place_(place)
 {
-    rebuild();
+    build(false);
 }
 
 void Backdrop::rebuild()
+{
+    build(true);
+}
+
+void Backdrop::build(bool isFillBehind)
 {
     removeChildren();
     addBlockingImage(*this, backdropArt(game_));
@@ -31,8 +36,11 @@ void Backdrop::rebuild()
     const ParticleFieldPlan plan = backgroundParticleField(
         emitterParams(game_), theme, game_.variables.backgroundParticlesGlobal, place_,
         stage().effectsRandom());
-    addEmitter(*this, plan.field.params, plan.field.position);
-    addEmitter(*this, plan.fill.params, plan.fill.position);
+    const auto addPlanned = [this](const EmitterPlan& emitter) {
+        addEmitter(*this, emitter.params, emitter.position);
+    };
+    addPlanned(isFillBehind ? plan.fill : plan.field);
+    addPlanned(isFillBehind ? plan.field : plan.fill);
 
     if (place_ == FieldPlace::puzzle) {
         const auto veil = fmt::format("gfx/bkg/gameScene_bkg{}_2.png", numberOf(theme));

@@ -13,10 +13,13 @@ class Backdrop : public Group {
 public:
     Backdrop(Group& parent, Game& game, FieldPlace place);
 
-    /// Starts afresh from the current theme and particle amount.
+    /// Starts afresh from the current theme and particle amount. The new burst drifts behind the
+    /// new field, not in front of it as on a screen's first showing.
     void rebuild();
 
 private:
+    void build(bool isFillBehind);
+
     Game& game_;
     FieldPlace place_;
 };
