@@ -1,8 +1,11 @@
 #include "validate/puzzleValidator.h"
 
 #include "support/memoryFiles.h"
+#include "support/temporaryDirectory.h"
 #include "validate/announcedCount.h"
+#include "validate/wordList.h"
 
+#include <fstream>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -103,6 +106,16 @@ TEST_F(PuzzleValidatorTest, OnlyLooksForTheFilesBelowTheFirstInspected)
                     "********ALERT! Puzzle 6443: There's a fatal syntax error in the puzzle.",
                     "********ALERT! Puzzle 6444 is missing!!.", "", ""));
     EXPECT_EQ(validator.findings(), 4);
+}
+
+TEST(OffensiveWords, AreEveryWordOfBothLists)
+{
+    const support::TemporaryDirectory folder;
+    std::ofstream(folder / "offensive.txt") << "# Never in a grid\nbah Yuk\ngrr  ick\n";
+    std::ofstream(folder / "unwanted.txt") << "yuk meh\n";
+    EXPECT_THAT(readOffensiveWords(folder.path()),
+                testing::ElementsAre("BAH", "GRR", "ICK", "MEH", "YUK"));
+    EXPECT_THROW(readOffensiveWords(folder / "nowhere"), std::runtime_error);
 }
 
 TEST(AnnouncedCount, ReadsWordsDigitsAndPairs)

@@ -35,8 +35,7 @@ int countFindings(const Options& options)
     platform::desktop::OffscreenCanvas canvas(files, {1, 1});
 
     std::map<std::string, bool> triedImages;
-    validate::Standards standards{validate::readWordList(options.words + "/offensive.txt")};
-    standards.offensiveWords.merge(validate::readWordList(options.words + "/unwanted.txt"));
+    validate::Standards standards{validate::readOffensiveWords(options.words)};
     standards.imageLoads = [&](const std::string& name) {
         if (!triedImages.contains(name))
             triedImages[name] = canvas.canDecode(name);

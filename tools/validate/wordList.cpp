@@ -25,4 +25,11 @@ std::set<std::string> readWordList(const std::string& path)
     return words;
 }
 
+std::set<std::string> readOffensiveWords(const std::string& folder)
+{
+    std::set<std::string> words = readWordList(folder + "/offensive.txt");
+    words.merge(readWordList(folder + "/unwanted.txt"));
+    return words;
+}
+
 } // namespace roamly::validate
