@@ -179,10 +179,29 @@ TEST_F(PuzzleScreen, ABannerHoldsTheClockUntilItIsAcknowledged)
     player.driver().open({PuzzleKind::regular, 20});
     player.wait(5s);
     EXPECT_THAT(player.texts(), Contains("0:00"));
+    EXPECT_EQ(player.count("shoppingButton.png"), 1) << "only the top bar's; banner 20 has none";
 
     player.tap("okButton2.png");
     player.wait(2s);
     EXPECT_FALSE(player.sees("alertBanner20.png"));
+    EXPECT_THAT(player.texts(), Contains("0:02"));
+}
+
+TEST_F(PuzzleScreen, ABannersStoreButtonHoldsTheClockUntilThePauseIsLifted)
+{
+    player.driver().open({PuzzleKind::regular, 11});
+    player.wait(2s);
+    EXPECT_EQ(player.count("shoppingButton.png"), 2);
+    player.tap("shoppingButton.png");
+    player.wait(2s);
+    EXPECT_FALSE(player.sees("alertBanner11.png"));
+    ASSERT_TRUE(player.sees("storePanelLabel.png"));
+
+    player.tap("closeButton.png");
+    player.wait(3s);
+    EXPECT_THAT(player.texts(), Contains("0:00"));
+    player.tapAt({0, 400});
+    player.wait(2s);
     EXPECT_THAT(player.texts(), Contains("0:02"));
 }
 
