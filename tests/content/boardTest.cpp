@@ -74,5 +74,15 @@ TEST(EveryBoard, StaysAboveTheTitleLineAndHasWildcardsOnlyWhereTheyPlay)
     }
 }
 
+TEST(EveryBoard, IsWiderThanTallUnderAPanelThatNeedsTheHeight)
+{
+    for (const ShippedPuzzle& puzzle : allPuzzles()) {
+        const state::Grid& grid = puzzle.file.puzzleGrid;
+        if (puzzle.isOfType({3, 4, state::crosswordType})) {
+            ASSERT_GT(grid.columns(), grid.rows()) << puzzle.name;
+        }
+    }
+}
+
 } // namespace
 } // namespace roamly::content

@@ -180,6 +180,20 @@ TEST(EveryPuzzle, OfTheCrosswordTypeIsATrueCrosswordInsideTheWindow)
     }
 }
 
+TEST(EveryPuzzle, MarksEachClueOfAListOrBlockWithTwoPlainBytes)
+{
+    for (const ShippedPuzzle& puzzle : allPuzzles()) {
+        if (!puzzle.isOfType({7, 11, 14, 18, 20}))
+            continue;
+        for (const std::string& clue : puzzle.file.puzzleClues) {
+            ASSERT_GT(clue.size(), 2U) << puzzle.name;
+            ASSERT_TRUE(std::ranges::all_of(clue.substr(0, 2), [](unsigned char byte) {
+                return byte >= ' ' && byte < 0x7f && !state::isCapital(static_cast<char>(byte));
+            })) << puzzle.name << ": " << clue;
+        }
+    }
+}
+
 TEST(Dictionary, HoldsOrdinaryWordsAndNothingElse)
 {
     EXPECT_NEAR(dictionary().size(), 40'000, 3'000);

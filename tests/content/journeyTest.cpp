@@ -1,10 +1,13 @@
 #include "state/journey.h"
 #include "shipped.h"
 #include "state/coinData.h"
+#include "themes.h"
 
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <fstream>
+#include <map>
 #include <numbers>
 
 namespace roamly::content {
@@ -48,7 +51,8 @@ TEST(Journey, FliesOnFromCityToCityOverEveryContinent)
             EXPECT_EQ(route.startPin, routes[index - 1].endPin);
         }
     }
-    EXPECT_GE(continents.size(), 6U);
+    EXPECT_THAT(continents, testing::IsSupersetOf({"Africa", "Asia", "Europe", "North America",
+                                                   "Oceania", "South America"}));
 }
 
 TEST(Journey, HasLegsWorthFlyingWhoseMiddlesAreFreeOfNotices)
@@ -100,6 +104,43 @@ TEST(Journey, PaysCoinsOfCountriesThatItVisits)
         restoredFirst.push_back(coins.country.at(coins.order.at(entry) - 1).name);
     EXPECT_THAT(restoredFirst, testing::ElementsAre("England", "China", "Canada", "Australia",
                                                     "India", "America"));
+}
+
+/// The titles of each magazine pack's themes, in the order of its activities.
+std::map<std::string, state::Words> magazineThemes()
+{
+    std::ifstream file(std::string(ROAMLY_CONTENT_DIR) + "/journey/magazine.txt");
+    std::map<std::string, state::Words> themes;
+    std::string pack;
+    for (std::string line; std::getline(file, line);) {
+        if (line.starts_with('['))
+            pack = line.substr(1, line.find(']') - 1);
+        else if (line.starts_with("theme"))
+            themes[pack].push_back(fieldsOf(line).at(1));
+    }
+    return themes;
+}
+
+TEST(Journey, FillsEachMagazinePackWithItsOwnDestination)
+{
+    const state::Journey shipped = journey();
+    const auto themes = magazineThemes();
+    for (const state::MagazinePack& pack : shipped.packs()) {
+        SCOPED_TRACE(pack.destination);
+        EXPECT_GE(pack.introText.size(), 60U);
+        EXPECT_EQ(themes.at(pack.destination).size(), static_cast<std::size_t>(pack.packQuantity));
+    }
+
+    int number = 0;
+    for (const ShippedPuzzle& puzzle : allPuzzles()) {
+        if (puzzle.kind != state::PuzzleKind::inflight)
+            continue;
+        const int pack = shipped.determinePuzzlePackLocationNumber(++number);
+        const int activity = shipped.determineActivityNameNumber(number, pack);
+        const state::Words& titles = themes.at(shipped.pack(pack).destination);
+        for (const WrittenTheme* theme : themesOf(puzzle))
+            EXPECT_EQ(theme->title, titles.at(activity - 1)) << puzzle.name;
+    }
 }
 
 } // namespace

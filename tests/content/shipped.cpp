@@ -56,16 +56,21 @@ void addRows(const std::filesystem::path& path, std::vector<state::Words>& rows)
 {
     std::ifstream file(path);
     for (std::string line; std::getline(file, line);) {
-        if (line.empty() || line.starts_with('#') || line.starts_with('['))
-            continue;
-        std::istringstream fields(line);
-        rows.emplace_back();
-        for (std::string field; std::getline(fields >> std::ws, field, '|');)
-            rows.back().push_back(field.substr(0, field.find_last_not_of(' ') + 1));
+        if (!line.empty() && !line.starts_with('#') && !line.starts_with('['))
+            rows.push_back(fieldsOf(line));
     }
 }
 
 } // namespace
+
+state::Words fieldsOf(const std::string& line)
+{
+    std::istringstream fields(line);
+    state::Words row;
+    for (std::string field; std::getline(fields >> std::ws, field, '|');)
+        row.push_back(field.substr(0, field.find_last_not_of(' ') + 1));
+    return row;
+}
 
 bool ShippedPuzzle::isOfType(std::initializer_list<int> types) const
 {

@@ -37,6 +37,8 @@ const std::set<std::string>& dictionary();
 /// The union of some lists of content/words/.
 std::set<std::string> wordLists(std::initializer_list<const char*> names);
 
+/// A line of content/ cut at each '|', its fields trimmed.
+state::Words fieldsOf(const std::string& line);
 /// The lines of a file or folder of content/ that hold fields, cut at each '|' and trimmed.
 std::vector<state::Words> contentRows(const std::string& name);
 

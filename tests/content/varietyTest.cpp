@@ -165,5 +165,34 @@ TEST(WrittenMaterial, IsPlentifulAndNoClueGivesItsAnswerAway)
     }
 }
 
+std::string withoutNumber(const std::string& name)
+{
+    return name.substr(0, name.find_last_not_of("0123456789") + 1);
+}
+
+TEST(WrittenMaterial, GivesEachKindOfPanelPlentyToChooseFrom)
+{
+    std::map<std::string, std::set<std::string>> used;
+    for (const ShippedPuzzle& puzzle : allPuzzles()) {
+        const state::PuzzleFile& file = puzzle.file;
+        if (puzzle.isOfType({4, 11}))
+            used[fmt::format("clues of type {}", file.logicNumber)].insert(file.puzzleClues.begin(),
+                                                                          file.puzzleClues.end());
+        if (puzzle.isOfType({14}))
+            used["countries"].insert(file.country);
+        if (puzzle.isOfType({18}))
+            used["emblems"].insert(file.logo);
+        if (puzzle.isOfType({state::photoType})) {
+            used["pictured objects"].insert(puzzle.answers.begin(), puzzle.answers.end());
+            used["scenes"].insert(withoutNumber(file.puzzleGraphic));
+        }
+    }
+    const std::map<std::string, std::size_t> least{
+        {"clues of type 4", 300}, {"clues of type 11", 300}, {"countries", 55},
+        {"emblems", 12},          {"pictured objects", 250}, {"scenes", 25}};
+    for (const auto& [kind, count] : least)
+        EXPECT_GE(used[kind].size(), count) << kind;
+}
+
 } // namespace
 } // namespace roamly::content
