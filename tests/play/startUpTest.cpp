@@ -48,6 +48,8 @@ TEST(StartUp, ADestroyedRecordComesBackFromTheBackup)
     EXPECT_EQ(player.record().resumePuzzle.puzzleFileNumber, 30);
     EXPECT_EQ(player.record().settings.milesEarned, 1234);
     EXPECT_EQ(player.driver().audio().masterVolume(), 0);
+    EXPECT_EQ(player.game().hints.get(), 20) << "a rebuild grants no hints";
+    EXPECT_EQ(player.record().highestPuzzleOpened, 0);
 }
 
 } // namespace
