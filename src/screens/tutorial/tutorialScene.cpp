@@ -119,10 +119,13 @@ Button& TutorialScene::addMainButton(int page, Action action, ui::Click click)
 
 void TutorialScene::afterConsent(const Action& then)
 {
-    if (game_.variables.obatinConsentGlobal)
-        card(page_).add<PrivacyPanel>(game_, then);
-    else
+    if (!game_.variables.obatinConsentGlobal) {
         then();
+        return;
+    }
+    // The card lies a few units off centre in its fan, and the panel must cover the whole screen.
+    Group& front = card(page_);
+    front.add<PrivacyPanel>(game_, then).position = {-front.position.x, -front.position.y};
 }
 
 void TutorialScene::advanceFrom(int page)
