@@ -99,9 +99,11 @@ TEST(About, ScrollsAndLeadsToFourDifferentGames)
     player.launchReturning();
     player.wait(9s);
     pressOnCard(player, storeCard, "About Brannic");
+    const double top = player.find("aboutBrannicPanelText.png")->box.top;
     for (int drag = 0; drag < 3; ++drag)
         player.drag({0, 200}, {0, -300});
     player.wait(2s);
+    EXPECT_LT(player.find("aboutBrannicPanelText.png")->box.top, top - 600);
 
     for (const char* art :
          {"qnglButton.png", "snarkleButton.png", "brmButton.png", "brmMaxButton.png"})

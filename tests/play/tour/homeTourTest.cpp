@@ -99,22 +99,24 @@ TEST_P(Tour, HomePanels)
         const char* card;
         const char* button;
         const char* sign;
-        bool scrolls;
+        /// Where a drag scrolls its list.
+        std::optional<Point> list;
     } panels[] = {
-        {"postcards", frequentFlyerCard, "Post Cards", "postCardPanelLabel.png", true},
-        {"coins", frequentFlyerCard, "Coin Collection", "coinCollectionPanelLabel.png", true},
-        {"statistics", frequentFlyerCard, "Statistics", "statsPanelLabel.png", false},
-        {"magazine", morePuzzlesCard, "Puzzle Packs", "inflightMagazineLabel.png", true},
-        {"store", storeCard, "Store", "storePanelLabel.png", false},
-        {"settings", storeCard, "Settings", "settingsPanelLabel.png", false},
-        {"about", storeCard, "About Brannic", "aboutBrannicPanelLabel.png", true},
+        {"postcards", frequentFlyerCard, "Post Cards", "postCardPanelLabel.png", Point{0, 300}},
+        {"coins", frequentFlyerCard, "Coin Collection", "coinCollectionPanelLabel.png",
+         Point{0, 300}},
+        {"statistics", frequentFlyerCard, "Statistics", "statsPanelLabel.png", {}},
+        {"magazine", morePuzzlesCard, "Puzzle Packs", "inflightMagazineLabel.png", Point{0, 300}},
+        {"store", storeCard, "Store", "storePanelLabel.png", {}},
+        {"settings", storeCard, "Settings", "settingsPanelLabel.png", {}},
+        {"about", storeCard, "About Brannic", "aboutBrannicPanelLabel.png", Point{0, 150}},
     };
-    for (const auto& [name, card, button, sign, scrolls] : panels) {
+    for (const auto& [name, card, button, sign, list] : panels) {
         setOut(seasonedPuzzle, [this](GameData& gameData) { season(game(), gameData); });
         pressOnCard(*this, card, button);
         see(name, sign);
-        if (scrolls) {
-            scrollOn();
+        if (list) {
+            scrollOn(*list);
             see(name + "-scrolled", sign);
         }
     }
@@ -155,6 +157,14 @@ TEST_P(Tour, Support)
     tapAndWait("closeButton.png");
     openKeypad(*this);
     see("restore", "Restore");
+
+    options.country = "US";
+    setOut(1);
+    pressOnCard(*this, storeCard, "Settings");
+    tap("Privacy Policy");
+    see("privacy-elsewhere", "closeButton.png");
+    scrollOn({0, 100});
+    see("privacy-elsewhere-scrolled", "closeButton.png");
 }
 
 TEST_P(Tour, Menus)

@@ -39,9 +39,10 @@ protected:
         snap(GetParam().name() + "-" + name);
     }
 
-    void scrollOn()
+    /// Drags the list that lies under `from` upwards.
+    void scrollOn(Point from = {0, 300})
     {
-        drag({0, 300}, {0, 100});
+        drag(from, from - Point{0, 200});
         wait(3s);
     }
 
