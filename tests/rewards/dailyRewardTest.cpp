@@ -68,5 +68,21 @@ TEST(DailyReward, AStreakGoesOnOnlyFromYesterday)
     }
 }
 
+TEST(DailyReward, TheStreakOnShowIsTheOneThatTodayCanContinue)
+{
+    const struct {
+        state::DayOfYear last, today;
+        int days;
+    } cases[] = {
+        {100, 100, 2}, {99, 100, 2}, {365, 1, 2}, {98, 100, 0}, {state::noStreak, 100, 0},
+    };
+    for (const auto& c : cases) {
+        state::GameData gameData;
+        gameData.lastStreakDay = c.last;
+        gameData.streakTimeArray = {70, 80};
+        EXPECT_EQ(daysOfRunningStreak(gameData, c.today), c.days) << c.last << " to " << c.today;
+    }
+}
+
 } // namespace
 } // namespace roamly::rewards

@@ -1,6 +1,7 @@
 #include "screens/home/dailyGamesPanel.h"
 
 #include "ads/funPackShowModule.h"
+#include "rewards/completion/daily/dailyReward.h"
 #include "rewards/notices/alertsModule.h"
 #include "ui/buttons.h"
 #include "ui/game.h"
@@ -14,6 +15,12 @@ constexpr const char* oneBadgeArt = "gfx/misc/dailyBadge1.png";
 constexpr Point cardBadgePlace{180, -185};
 constexpr Size buttonSize{384, 87};
 constexpr double buttonLabelSize = 56;
+
+// The stops of the streak that the panel's artwork draws, one for each of the first six days.
+constexpr Point firstStreakStop{-173, -23};
+constexpr double streakStopPitch = 58;
+constexpr double streakStopRadius = 17;
+constexpr Color streakBlue = Color::hex(0x1F6FB5);
 
 Image& addHiddenBadge(Group& parent, const char* art, Point position)
 {
@@ -86,6 +93,7 @@ void DailyGamesPanel::printSheet()
     addImage(sheet_, "gfx/panels/dailyGamesPanelLabel.png", {325, 121}, {-64, -405});
     addImage(sheet_, "gfx/panels/dailyPanelGraphics.png", {483, 699}, {1, 23});
     addImage(sheet_, "gfx/panels/dailyPanelFooter.png", {483, 110}, {1, 422});
+    markStreak();
     ui::addCloseButton(sheet_, [this] {
         game_.play(ui::Sound::paperSliding);
         putAway();
@@ -106,6 +114,16 @@ void DailyGamesPanel::printSheet()
                   [this] { choose(PuzzleKind::sponsored); });
     daily_.badge = &addHiddenBadge(sheet_, oneBadgeArt, {182, -160});
     funPack_.badge = &addHiddenBadge(sheet_, oneBadgeArt, {182, 257});
+}
+
+void DailyGamesPanel::markStreak()
+{
+    const int days = rewards::daysOfRunningStreak(gameData_, dayOfYear_);
+    for (int day = 1; day <= days; ++day) {
+        const Point stop = firstStreakStop + Point{(day - 1) * streakStopPitch, 0};
+        addCircle(sheet_, stop, streakStopRadius, streakBlue);
+        addText(sheet_, std::to_string(day), stop, ui::bold(19, ui::colors::white));
+    }
 }
 
 bool DailyGamesPanel::isWaiting(PuzzleKind kind)

@@ -28,6 +28,8 @@ private:
     };
 
     void printSheet();
+    /// Fills the stops of the artwork's streak that the player has already made.
+    void markStreak();
     Offer& offerOf(PuzzleKind kind) { return kind == PuzzleKind::daily ? daily_ : funPack_; }
     bool isWaiting(PuzzleKind kind);
     void follow(ads::DownloadPhase phase);

@@ -19,11 +19,16 @@ void deliverTodaysPuzzles(Game& game)
 
 TEST_P(Tour, TodaysPuzzlesHaveArrived)
 {
-    setOut(1);
+    setOut(1, [this](GameData& gameData) {
+        gameData.lastStreakDay = game().localTime().dayOfYear - 1;
+        gameData.streakTimeArray = {70, 80, 90};
+    });
     deliverTodaysPuzzles(game());
     game().goHome(state::CameFrom::daily);
     see("daily-games-ready", "Fun Pack");
     EXPECT_EQ(count("dailyBadge1.png"), 2);
+    for (const char* day : {"1", "2", "3"})
+        EXPECT_TRUE(sees(day)) << day;
     tapAndWait("closeButton.png");
     see("home-daily-badge", "dailyBadge2.png");
 }

@@ -70,6 +70,13 @@ StreakDay addStreakDay(state::GameData& gameData, int solveTime, state::DayOfYea
     return day;
 }
 
+int daysOfRunningStreak(const state::GameData& gameData, state::DayOfYear today)
+{
+    const state::DayOfYear last = gameData.lastStreakDay;
+    const bool isAlive = last == today || isDayAfter(today, last);
+    return isAlive ? static_cast<int>(gameData.streakTimeArray.size()) : 0;
+}
+
 DailyReward grantDailyReward(state::GameData& gameData, const DailySolve& solve,
                              const state::CoinData& coinData, const state::Journey& journey,
                              platform::Random& random)

@@ -27,6 +27,8 @@ struct StreakDay {
 
 /// Continues yesterday's streak or starts a new one. The seventh day ends it.
 StreakDay addStreakDay(state::GameData& gameData, int solveTime, state::DayOfYear today);
+/// The days of the streak that today's Daily can still continue, or has just continued.
+int daysOfRunningStreak(const state::GameData& gameData, state::DayOfYear today);
 
 struct DailySolve {
     int solveTime = 0;
