@@ -32,11 +32,7 @@ state::PreparedRecord prepareRecord(Game& game)
 
     const state::NewRecordDefaults defaults{
         .today = game.today(), .consent = !game.variables.gdprCountryGlobal, .theme = season};
-    state::PreparedRecord record =
-        game.records.prepare(defaults, game.journey, game.hints, game.platform.console);
-    game.print(fmt::format("******** #gameData.packEndPuzzles = {}",
-                           record.gameData.packEndPuzzles.size()));
-    return record;
+    return game.records.prepare(defaults, game.journey, game.hints, game.platform.console);
 }
 
 void applySettings(Game& game, const state::GameSettings& settings)

@@ -77,6 +77,8 @@ PreparedRecord Records::prepare(const NewRecordDefaults& defaults, const Journey
     if (gameData.currentVersion < firstVersionWithThemes)
         gameData.settings.adoptThemes();
     fitToJourney(gameData, journey);
+    console.print(
+        fmt::format("******** #gameData.packEndPuzzles = {}", gameData.packEndPuzzles.size()));
     reportMismatches(journey, console);
     ++gameData.settings.numberOfTimesAppOpened;
     save(gameData);

@@ -74,7 +74,13 @@ TEST_F(RecordsTest, AShorterJourneyWinsAndIsReported)
     EXPECT_EQ(gameData.maxPuzzles, 50);
     EXPECT_THAT(gameData.packEndPuzzles, testing::ElementsAre(0, 10, 22, 50));
     EXPECT_THAT(gameData.bonusPackEndPuzzles, testing::ElementsAre(0, 0, 2, 5, 6));
-    EXPECT_THAT(printed, testing::Contains("******** puzzleCounter = 50"));
+    EXPECT_THAT(printed,
+                testing::ElementsAre(
+                    "******** #gameData.packEndPuzzles = 4",
+                    "ERROR: ******** maxPuzzles and the puzzlePackData don't line up!!",
+                    "******** maxPuzzles = 6644", "******** puzzleCounter = 50",
+                    "ERROR: ******** maxBonusPuzzles and the bonusPackData don't line up!!",
+                    "******** maxBonusPuzzles = 160", "******** bonusPuzzleCounter = 6"));
 }
 
 TEST_F(RecordsTest, AnUnusableRecordIsRebuiltFromTheBackup)
