@@ -24,6 +24,12 @@ bool isEitherWayRound(std::string_view word, std::string_view other)
     return word == other || std::equal(word.begin(), word.end(), other.rbegin(), other.rend());
 }
 
+std::size_t characterCount(std::string_view text)
+{
+    const auto continuesCharacter = [](char byte) { return (byte & 0xC0) == 0x80; };
+    return text.size() - static_cast<std::size_t>(std::ranges::count_if(text, continuesCharacter));
+}
+
 std::string withoutWhiteSpace(std::string_view name)
 {
     std::string stem(name);

@@ -17,6 +17,8 @@ constexpr bool isCapital(char c)
 std::string upperCased(std::string_view text);
 std::string reversed(std::string_view text);
 bool isEitherWayRound(std::string_view word, std::string_view other);
+/// How many characters a UTF-8 text holds, which may be fewer than its bytes.
+std::size_t characterCount(std::string_view text);
 
 /// The stem of a country's or a tier's artwork names: "New Zealand" gives "NewZealand".
 std::string withoutWhiteSpace(std::string_view name);

@@ -18,6 +18,7 @@ TEST(Text, FiguresNamesAndDates)
     EXPECT_EQ(cityStem("Port-au Prince"), "PortauPrince");
     EXPECT_EQ(withoutWhiteSpace("Jet-Set\tElite"), "Jet-SetElite");
     EXPECT_EQ(clockText(185), "3:05");
+    EXPECT_EQ(characterCount("Caf\u00e9 \u2022 ok"), 9U);
 
     const platform::LocalTime time{.year = 2024, .month = 3, .day = 4, .weekday = 1};
     EXPECT_EQ(dayNumber(time), 240304);

@@ -16,7 +16,7 @@ constexpr double arrivingTileScale = 1.5;
 double wordBlanksHeadingSize(std::string_view text)
 {
     constexpr double smallestLegible = 16;
-    const double excess = std::max(0.0, static_cast<double>(text.size()) - 42);
+    const double excess = std::max(0.0, static_cast<double>(state::characterCount(text)) - 42);
     return std::max(smallestLegible, 48 - std::round(excess / 1.6));
 }
 

@@ -1,6 +1,7 @@
 #include "puzzletypes/panels/phrasePanel.h"
 
 #include "puzzletypes/panels/phraseLayout.h"
+#include "state/text.h"
 #include "ui/game.h"
 
 #include <cmath>
@@ -18,7 +19,7 @@ constexpr double roomAboveStars = 206;
 /// Smaller as its lines grow longer.
 double punctuatedHeadingSize(std::string_view text)
 {
-    const double length = static_cast<double>(text.size());
+    const double length = static_cast<double>(state::characterCount(text));
     const int lines = length <= 32 ? 1 : length <= 72 ? 2 : length <= 108 ? 3 : 4;
     constexpr struct {
         double longestLine;
