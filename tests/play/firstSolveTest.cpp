@@ -41,7 +41,7 @@ protected:
     }
 
     /// In a store build, where analytics events are logged.
-    int solveRateableLeg()
+    int solveRateableLeg(const Player::Change& change = {})
     {
         player.options.build.store = state::Store::google;
         const int puzzle = findLeg([this](int number) {
@@ -50,10 +50,12 @@ protected:
                 .orThrow()
                 .ratePuzzle;
         });
-        solveLeg(puzzle, [this](GameData& gameData) {
+        solveLeg(puzzle, [this, &change](GameData& gameData) {
             gameData.settings.ratePuzzleOn = true;
             // Keeps the banner about ads away.
             gameData.settings.adBreak = player.game().now() + 3600;
+            if (change)
+                change(gameData);
         });
         player.wait(5s);
         return puzzle;
@@ -163,6 +165,19 @@ TEST_F(FirstSolve, NoRatingIsLoggedWithoutAStarOrAfterNoThanks)
         ASSERT_TRUE(player.reachesPuzzle(puzzle + 1));
         EXPECT_THAT(player.takeEventNames("analytics"), testing::Not(Contains("Rated Puzzle")));
     }
+}
+
+TEST_F(FirstSolve, ATierReachedBeforeARatingIsStoredButNotCelebrated)
+{
+    const int puzzle = solveRateableLeg(oneMileShortOfTier(2));
+    player.wait(10s);
+    EXPECT_FALSE(player.sees("continueOnwardButton.png"));
+    EXPECT_EQ(player.record().settings.frequentFlyerTier, 2);
+    EXPECT_FALSE(player.record().settings.newFFPuzzles);
+
+    player.tap("noThanksButton.png");
+    ASSERT_TRUE(player.reachesPuzzle(puzzle + 1));
+    EXPECT_FALSE(player.sees("continueOnwardButton.png"));
 }
 
 TEST_F(FirstSolve, AnInterstitialComesBeforeTheNextPuzzle)

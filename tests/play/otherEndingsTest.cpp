@@ -31,7 +31,17 @@ TEST_F(Endings, AReplayOfTheLastPuzzleEndsTheJourneyAgain)
 {
     player.launchAt(state::regularPuzzleCount + 1);
     player.finish({PuzzleKind::regular, state::regularPuzzleCount});
-    EXPECT_TRUE(player.waitFor("Puzzle Packs"));
+    ASSERT_TRUE(player.waitFor("finalPanel.png"));
+
+    // Its buttons wake only as they fade in, well after the panel has opened.
+    constexpr Point packs{0, 328};
+    player.wait(1s);
+    player.tapAt(packs);
+    player.wait(1s);
+    EXPECT_EQ(player.scene(), SceneName::gameScene);
+    ASSERT_TRUE(player.sees("Puzzle Packs"));
+    player.tapAt(packs);
+    EXPECT_TRUE(player.waitFor("inflightMagazineLabel.png"));
 }
 
 TEST_F(Endings, TheJourneysEndOffersMerchandiseToWhoeverHasTheGameItWouldPromote)
