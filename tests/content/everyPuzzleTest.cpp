@@ -46,21 +46,27 @@ TEST(EveryPuzzle, HoldsEachAnswerInOnePlaceAndAnswersCross)
 TEST(EveryPuzzle, SpellsNothingOffensive)
 {
     const auto offensive = wordLists({"offensive", "unwanted"});
-    const auto coarse = wordLists({"coarse"});
+    // Coarse words read only inside a longer answer, gloomy ones only in or as an answer.
+    const std::pair<std::set<std::string>, std::size_t> inAnswersOnly[] = {
+        {wordLists({"coarse"}), 1}, {wordLists({"gloomy"}), 0}};
     for (const ShippedPuzzle& puzzle : allPuzzles()) {
         const Solver solver(puzzle.file.puzzleGrid);
         for (const std::string& word : offensive)
             ASSERT_TRUE(solver.find(word).empty()) << puzzle.name << ' ' << word;
 
-        // The letters of PASSPORT are nobody's fault.
-        for (const std::string& word : coarse) {
-            for (const Reading& reading : solver.find(word)) {
-                ASSERT_TRUE(std::ranges::any_of(answerReadings(puzzle, solver),
-                                                [&](auto& answer) {
-                                                    return reading.liesWithin(answer) &&
-                                                           answer.cells.size() > word.size();
-                                                }))
-                    << puzzle.name << ' ' << word;
+        // The letters of PASSPORT and of HOOP are nobody's fault.
+        const std::vector<Reading> answers = answerReadings(puzzle, solver);
+        for (const auto& [words, extraLetters] : inAnswersOnly) {
+            for (const std::string& word : words) {
+                for (const Reading& reading : solver.find(word)) {
+                    ASSERT_TRUE(std::ranges::any_of(answers,
+                                                    [&](const Reading& answer) {
+                                                        return reading.liesWithin(answer) &&
+                                                               answer.cells.size() >=
+                                                                   word.size() + extraLetters;
+                                                    }))
+                        << puzzle.name << ' ' << word;
+                }
             }
         }
     }
@@ -187,9 +193,12 @@ TEST(EveryPuzzle, MarksEachClueOfAListOrBlockWithTwoPlainBytes)
             continue;
         for (const std::string& clue : puzzle.file.puzzleClues) {
             ASSERT_GT(clue.size(), 2U) << puzzle.name;
-            ASSERT_TRUE(std::ranges::all_of(clue.substr(0, 2), [](unsigned char byte) {
-                return byte >= ' ' && byte < 0x7f && !state::isCapital(static_cast<char>(byte));
-            })) << puzzle.name << ": " << clue;
+            ASSERT_TRUE(std::ranges::all_of(clue.substr(0, 2),
+                                            [](unsigned char byte) {
+                                                return byte >= ' ' && byte < 0x7f &&
+                                                       !state::isCapital(static_cast<char>(byte));
+                                            }))
+                << puzzle.name << ": " << clue;
         }
     }
 }

@@ -177,7 +177,7 @@ TEST(WrittenMaterial, GivesEachKindOfPanelPlentyToChooseFrom)
         const state::PuzzleFile& file = puzzle.file;
         if (puzzle.isOfType({4, 11}))
             used[fmt::format("clues of type {}", file.logicNumber)].insert(file.puzzleClues.begin(),
-                                                                          file.puzzleClues.end());
+                                                                           file.puzzleClues.end());
         if (puzzle.isOfType({14}))
             used["countries"].insert(file.country);
         if (puzzle.isOfType({18}))
