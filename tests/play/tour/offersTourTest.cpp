@@ -45,5 +45,22 @@ TEST_P(Tour, FreeHint)
     see("store-waiting", "storePanelLabel.png");
 }
 
+TEST_P(Tour, FreeHintMidPuzzle)
+{
+    setOut(2);
+    game().hints.remove(game().hints.get());
+    driver().open({PuzzleKind::regular, 2});
+    wait(2s);
+    tapAndWait("hintButton.png");
+    see("puzzle-store", "storePanelLabel.png");
+    tap("storeFreeHint.png");
+    closeHouseAd();
+    see("puzzle-store-claim", "claimRewardPanel.png");
+    tap("okButton2.png");
+    wait(1s);
+    tapAndWait("closeButton.png");
+    see("puzzle-store-closed", "hintButton.png");
+}
+
 } // namespace
 } // namespace roamly::play
