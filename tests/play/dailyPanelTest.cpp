@@ -1,6 +1,7 @@
 #include "play/support/tickets.h"
 
 #include <cmath>
+#include <ranges>
 
 namespace roamly::play {
 namespace {
@@ -74,6 +75,11 @@ TEST_F(DailyPanel, SevenDaysBringCoinsAHintAndATicket)
     solveDaily();
     const GameData record = player.record();
     EXPECT_EQ(record.coinCollection.total, 56);
+    std::vector<std::string> firstKinds;
+    for (const state::CoinEntry& coin : record.coinCollection.coins | std::views::take(6))
+        firstKinds.push_back(coin.country);
+    EXPECT_THAT(firstKinds,
+                ElementsAre("England", "China", "Canada", "Australia", "India", "America"));
     EXPECT_EQ(record.lastStreakDay, state::noStreak);
     EXPECT_TRUE(record.streakTimeArray.empty());
     ASSERT_TRUE(player.waitFor("finishedStreakPanel.png"));
