@@ -65,6 +65,41 @@ TEST_F(PuzzleScreen, AWhollyRevealedWordCostsNoMoreHints)
     EXPECT_EQ(player.game().hints.get(), 16);
 }
 
+TEST_F(PuzzleScreen, TheHintButtonBeckonsAPlayerWhoFindsNothing)
+{
+    player.openDocument(smallPuzzle);
+    const auto glows = [this] {
+        const auto glow = player.find("buttonGlow.png");
+        return glow && glow->alpha > 0.5;
+    };
+    player.wait(20500ms);
+    EXPECT_FALSE(glows());
+    player.wait(1s);
+    EXPECT_TRUE(glows()) << "the first time 21 s in";
+
+    player.dragWord("BOAT");
+    EXPECT_FALSE(glows()) << "a find puts it out";
+    player.wait(10s);
+    EXPECT_FALSE(glows());
+    player.wait(1s);
+    EXPECT_TRUE(glows()) << "and then every 11 s";
+}
+
+TEST_F(PuzzleScreen, TheLastFindShowsTheFlairOrSaysThePuzzleIsComplete)
+{
+    for (const bool isFlairOn : {false, true}) {
+        player.game().records.update(
+            [&](GameData& gameData) { gameData.settings.ratePuzzleOn = isFlairOn; });
+        player.openDocument(smallPuzzle);
+        player.solve();
+        player.wait(1400ms);
+        EXPECT_FALSE(player.sees("Puzzle Complete!"));
+        player.wait(200ms);
+        EXPECT_EQ(player.sees("Puzzle Complete!"), !isFlairOn) << isFlairOn;
+        EXPECT_EQ(player.sees("flairMessage1.png"), isFlairOn) << isFlairOn;
+    }
+}
+
 TEST_F(PuzzleScreen, AHintThatFindsNothingChangesNothing)
 {
     player.openDocument(smallPuzzle);
