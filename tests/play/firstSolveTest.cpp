@@ -108,6 +108,42 @@ TEST_F(FirstSolve, ARouteIsFlownToItsArrivalAndIntoTheNext)
               expected);
 }
 
+TEST_F(FirstSolve, TheArrivalKeepsItsTimetable)
+{
+    player.launch();
+    const int arrival = journey().lastPuzzleOfRoute(1);
+    const int legMiles = rewards::legOf(journey(), arrival).milesPerPuzzle();
+    solveLeg(arrival);
+
+    // The first of the ten steps of the count sounded as the panel came to rest.
+    const struct {
+        Milliseconds by;
+        std::string shows;
+        std::vector<std::string> sounds;
+    } moments[] = {
+        {930ms, state::addCommas(legMiles * 7 / 10), std::vector<std::string>(6, "shortBing")},
+        {1450ms, state::addCommas(legMiles), {"shortBing", "shortBing", "taDa", "shortBing"}},
+        {2150ms, "answerStar.png", {"fairyChimes"}},
+        {2500ms, "You've arrived!", {}},
+        {4300ms, "postCardLondon.jpg", {}},
+        {4700ms, "postCardDropShadow.png", {"taDa"}},
+        {6500ms, "newDestinationStar.png", {}},
+        {7100ms, "New Destination!", {"softTap"}},
+        {8450ms, "destinationOnwardButton.png", {"paperSliding"}},
+    };
+    Milliseconds now = 0ms;
+    player.takeEvents("sound");
+    for (const auto& moment : moments) {
+        player.wait(moment.by - std::exchange(now, moment.by));
+        EXPECT_TRUE(player.sees(moment.shows)) << moment.shows;
+        std::vector<std::string> files;
+        for (const std::string& sound : moment.sounds)
+            files.push_back("audio/" + sound + ".wav");
+        EXPECT_THAT(player.takeEventNames("sound"), testing::UnorderedElementsAreArray(files))
+            << "by " << now.count();
+    }
+}
+
 TEST_F(FirstSolve, TheArrivalPostcardIsShared)
 {
     player.launch();
