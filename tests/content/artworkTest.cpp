@@ -1,4 +1,5 @@
 #include "shipped.h"
+#include "state/buildSettings.h"
 #include "state/coinData.h"
 #include "state/journey.h"
 #include "state/text.h"
@@ -167,6 +168,19 @@ TEST(Artwork, TheNumberedFamiliesAreWhole)
         {"ads/{}_interstitial_1.jpg", games},
         {"ads/{}_interstitial_2.jpg", games},
         {"ads/mugShop_interstitial_{}.jpg", numbers(1, 2)},
+        {"btn/menuButton{}.png", numbers(1, 5)},
+        {"btn/numberButton{}.png", numbers(0, 9)},
+        {"panels/congratulationsPanel{}A.png", {"1", "3", "4", "5", "6", "7", "8"}},
+        {"panels/congratulationsPanel{}B.png", {"1", "3", "4", "5", "6", "7", "8"}},
+        {"panels/fullPanel{}.png", {"A", "B"}},
+        {"panels/panel3Message{}.png", numbers(1, 4)},
+        {"panels/rateTheAppPanel{}.png", {"01", "02"}},
+        {"panels/versionAlert{}.png", {std::to_string(state::currentVersionGlobal)}},
+        {"misc/flairMessage{}.png", {"1", "3", "4", "5", "6", "7"}},
+        {"misc/emitterParams{}.json", {"", "2", "3"}},
+        {"misc/flippingNumbersSpriteSheet{}.jpg", {""}},
+        {"tutorial/tutorialPage{}Text.png", numbers(1, 6)},
+        {"tutorial/tutorialSelect{}.png", numbers(1, 3)},
     };
     for (const auto& [pattern, stems] : families)
         expectBaked(pattern, stems);
