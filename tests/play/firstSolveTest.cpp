@@ -260,11 +260,14 @@ TEST_F(FirstSolve, TheLastPuzzleEndsTheJourney)
     EXPECT_FALSE(player.sees("New Destination!"));
     EXPECT_TRUE(player.sees("Current Max"));
     player.wait(1s);
+    player.takeEvents("sound");
     player.doubleTap("destinationOnwardButton.png");
     player.wait(700ms);
     EXPECT_FALSE(player.sees("Puzzle Packs"));
     player.wait(2s);
     EXPECT_EQ(player.count("finalPanel.png"), 1);
+    EXPECT_THAT(player.takeEventNames("sound"),
+                testing::UnorderedElementsAre("audio/taDa.wav", "audio/successSound.wav"));
     EXPECT_EQ(player.record().settings.citiesVisited, journey().routeCount());
 
     player.tap("adButton_qngl.png");

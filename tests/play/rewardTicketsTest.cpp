@@ -177,6 +177,7 @@ TEST_F(RewardTickets, PostcardsWaitWhileOneIsOnShow)
     player.tapAt({-107, 261});
     player.wait(2s);
     EXPECT_TRUE(player.sees("pickTwo2.png"));
+    EXPECT_EQ(std::ranges::count(player.takeEventNames("sound"), "audio/uplinks4.wav"), 2);
 }
 
 TEST_F(RewardTickets, ACityCanBePickedOnceTheBullsEyesHaveLanded)
@@ -188,6 +189,9 @@ TEST_F(RewardTickets, ACityCanBePickedOnceTheBullsEyesHaveLanded)
     player.wait(2300ms);
     player.tap("destinationBullsEye2.png");
     player.wait(2600ms);
+    const auto sounds = player.takeEventNames("sound");
+    EXPECT_EQ(std::ranges::count(sounds, "audio/uplinks6.wav"), 1);
+    EXPECT_EQ(std::ranges::count(sounds, "audio/paperSliding.wav"), 6 * 3);
     player.tapAt({5, 70});
     player.wait(1s);
     ASSERT_EQ(revealedPrize(player), 0);
