@@ -1,4 +1,5 @@
 #include "play/support/tickets.h"
+#include "play/support/timetable.h"
 
 #include <cmath>
 #include <ranges>
@@ -104,11 +105,7 @@ TEST_F(DailyPanel, TheShowKeepsItsTimetable)
     solveDaily(250s);
     EXPECT_EQ(player.count("Hour +"), 2 * 2);
 
-    const struct {
-        Milliseconds by;
-        const char* shows;
-        std::vector<std::string> sounds;
-    } moments[] = {
+    const Moment moments[] = {
         {900ms, "panel3Message1.png", {"successSound"}},
         {2200ms, "fiveHundredMiles.png", {"taDa"}},
         {3800ms, "countryEngland.png", {"uplinks5"}},
@@ -122,17 +119,7 @@ TEST_F(DailyPanel, TheShowKeepsItsTimetable)
         {16600ms, "finishedStreakPanel.png", {"fairyChimes"}},
         {17500ms, "rewardTicketPanel1.png", {}},
     };
-    Milliseconds now = 0ms;
-    player.takeEvents("sound");
-    for (const auto& moment : moments) {
-        player.wait(moment.by - std::exchange(now, moment.by));
-        EXPECT_TRUE(player.sees(moment.shows)) << moment.shows;
-        std::vector<std::string> files;
-        for (const std::string& sound : moment.sounds)
-            files.push_back("audio/" + sound + ".wav");
-        EXPECT_THAT(player.takeEventNames("sound"), testing::UnorderedElementsAreArray(files))
-            << "by " << now.count();
-    }
+    watchShow(player, moments);
 }
 
 TEST_F(DailyPanel, ANewTierComesOnceAndUncoversThePanelAgain)

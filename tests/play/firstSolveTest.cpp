@@ -1,4 +1,5 @@
 #include "play/support/solver.h"
+#include "play/support/timetable.h"
 #include "rewards/leg.h"
 #include "state/text.h"
 
@@ -116,11 +117,7 @@ TEST_F(FirstSolve, TheArrivalKeepsItsTimetable)
     solveLeg(arrival);
 
     // The first of the ten steps of the count sounded as the panel came to rest.
-    const struct {
-        Milliseconds by;
-        std::string shows;
-        std::vector<std::string> sounds;
-    } moments[] = {
+    const Moment moments[] = {
         {930ms, state::addCommas(legMiles * 7 / 10), std::vector<std::string>(6, "shortBing")},
         {1450ms, state::addCommas(legMiles), {"shortBing", "shortBing", "taDa", "shortBing"}},
         {2150ms, "answerStar.png", {"fairyChimes"}},
@@ -131,17 +128,7 @@ TEST_F(FirstSolve, TheArrivalKeepsItsTimetable)
         {7100ms, "New Destination!", {"softTap"}},
         {8450ms, "destinationOnwardButton.png", {"paperSliding"}},
     };
-    Milliseconds now = 0ms;
-    player.takeEvents("sound");
-    for (const auto& moment : moments) {
-        player.wait(moment.by - std::exchange(now, moment.by));
-        EXPECT_TRUE(player.sees(moment.shows)) << moment.shows;
-        std::vector<std::string> files;
-        for (const std::string& sound : moment.sounds)
-            files.push_back("audio/" + sound + ".wav");
-        EXPECT_THAT(player.takeEventNames("sound"), testing::UnorderedElementsAreArray(files))
-            << "by " << now.count();
-    }
+    watchShow(player, moments);
 }
 
 TEST_F(FirstSolve, TheArrivalPostcardIsShared)

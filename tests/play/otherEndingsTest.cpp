@@ -1,6 +1,7 @@
 // How replays, Fun Packs, bonus puzzles and inflight puzzles end.
 #include "ads/adModuleOurs.h"
 #include "play/support/solver.h"
+#include "play/support/timetable.h"
 
 namespace roamly::play {
 namespace {
@@ -103,7 +104,14 @@ TEST_F(Endings, AFunPacksNewTierIsSavedBeforeItIsShown)
     EXPECT_EQ(player.record().settings.frequentFlyerTier, 2);
     EXPECT_TRUE(player.record().settings.newFFPuzzles);
 
-    player.wait(20s);
+    const Moment moments[] = {
+        {800ms, "0:01", {"successSound"}},
+        {1300ms, "fiveHundredMiles.png", {"taDa"}},
+        {4300ms, "pickAnotherPuzzleButton.png", {}},
+        {5450ms, "ffTier2.png", {"taDa", "successSound"}},
+    };
+    watchShow(player, moments);
+    player.wait(1s);
     player.tap("pickAnotherPuzzleButton.png");
     EXPECT_EQ(player.scene(), SceneName::startScene);
 }
