@@ -78,9 +78,16 @@ void GameScene::addTitle()
 {
     const Theme theme = game_.variables.backgroundGlobal;
     const bool isOnPaleGround = theme == Theme::classic || theme == Theme::autumn;
-    addText(layers_.footer, titleOf(visit_), {0, 400},
-            ui::bold(24, isOnPaleGround ? Color::grey(0.3) : ui::colors::white))
-        .shrinkToFit({520, 40}, 16);
+    constexpr Point place{0, 400};
+    // A soft tag behind the title keeps it legible when the particles drift thick behind it.
+    engine::Shape& tag =
+        addRect(layers_.footer, {}, place,
+                {.fill = (isOnPaleGround ? ui::colors::paper : ui::colors::navy).faded(0.55),
+                 .cornerRadius = 16});
+    Text& title = addText(layers_.footer, titleOf(visit_), place,
+                          ui::bold(24, isOnPaleGround ? Color::grey(0.3) : ui::colors::white));
+    title.shrinkToFit({520, 40}, 16);
+    tag.size = {title.linesBounds().width + 28, 30};
 }
 
 void GameScene::goBack()
