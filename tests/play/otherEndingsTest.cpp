@@ -124,7 +124,14 @@ TEST_F(Endings, EveryThirdBonusPuzzleLeadsBackThroughAnInterstitial)
     });
     player.finish({PuzzleKind::bonus, 4});
     EXPECT_FALSE(player.sees("Your best previous time:"));
-    ASSERT_TRUE(player.reaches(SceneName::perkMenu));
+    const Moment firstSolve[] = {
+        {800ms, "ffTier3.png", {"successSound"}},
+        {4890ms, "ffTier3.png", {}},
+    };
+    watchShow(player, firstSolve);
+    EXPECT_EQ(player.scene(), SceneName::gameScene);
+    player.wait(220ms);
+    EXPECT_EQ(player.scene(), SceneName::perkMenu);
     EXPECT_EQ(player.game().variables.tierNumberGlobal, 3);
 
     player.finish({PuzzleKind::bonus, 3});
@@ -139,9 +146,15 @@ TEST_F(Endings, AnInflightPuzzleLeadsBackToItsPack)
 {
     player.launchAt(9, [](GameData& gameData) { gameData.inflightPuzzle[11].bestTime = 125; });
     player.finish({PuzzleKind::inflight, 12});
-    player.wait(2s);
-    EXPECT_TRUE(player.sees("2:05"));
-    ASSERT_TRUE(player.reaches(SceneName::inflightPuzzleMenu));
+    const Moment moments[] = {
+        {800ms, "Your best previous time:", {"successSound"}},
+        {1500ms, "2:05", {"successSound"}},
+        {5390ms, "2:05", {}},
+    };
+    watchShow(player, moments);
+    EXPECT_EQ(player.scene(), SceneName::gameScene);
+    player.wait(220ms);
+    EXPECT_EQ(player.scene(), SceneName::inflightPuzzleMenu);
     EXPECT_EQ(player.game().variables.puzzlePackLocationNumber,
               player.game().journey.determinePuzzlePackLocationNumber(12));
 }
