@@ -130,8 +130,10 @@ TEST_F(RewardTickets, ScratchingEndsAtTheThirdPrizeCell)
     ASSERT_EQ(sounds.size(), 8U);
     EXPECT_EQ(sounds.front(), "audio/uplinks3.wav");
     EXPECT_EQ(sounds.back(), "audio/uplinks10.wav");
+    EXPECT_FALSE(player.sees(claimLabel)) << "the prize waits a moment";
 
     player.wait(1500ms);
+    EXPECT_THAT(player.takeEventNames("sound"), ElementsAre("audio/taDa.wav"));
     claimAndResume();
 }
 
