@@ -11,6 +11,9 @@ namespace roamly::core {
 namespace {
 
 constexpr Milliseconds towTime = 1500ms;
+/// Halfway through the tow, while even a phone still shows the plane, it lets go of the banner,
+/// which drifts on to rest as the plane flies away.
+constexpr Milliseconds releaseTime = 750ms;
 constexpr Point bannerCentre{0, -60};
 /// Far enough to the right that even the plane starts out of sight.
 constexpr double towDistance = 950;
@@ -52,12 +55,14 @@ void PlaneBanner::addTowPlane(Group& train)
 {
     addImage(train, "gfx/tutorial/alertBannerRope.png", {110, 240}, ropePlace)
         .animate(200ms)
-        .delayed(towTime)
+        .delayed(releaseTime)
         .fadeTo(0);
+    // Speeds up from the banner's own pace, so that letting go shows no jolt.
     addImage(train, "gfx/misc/oldPlane.png", {190, 110}, planePlace)
-        .animate(300ms)
-        .delayed(towTime)
-        .xTo(planePlace.x - 300)
+        .animate(600ms)
+        .delayed(releaseTime)
+        .xTo(planePlace.x - 500)
+        .eased(easing::in)
         .thenRemove();
 }
 
