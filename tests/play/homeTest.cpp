@@ -1,4 +1,5 @@
 #include "play/support/home.h"
+#include "driver/sightings.h"
 #include "support/loopbackServer.h"
 
 #include <gmock/gmock.h>
@@ -142,6 +143,35 @@ TEST(Home, ConsentThatIsStillDueIsAskedForOnce)
     EXPECT_FALSE(player.sees("privacyPanelBlank.png"));
     player.launch();
     EXPECT_FALSE(player.sees("privacyPanelBlank.png"));
+}
+
+TEST(Home, AfterAnUpdateTheNewsCoversTheDaysMilesWhichCoverTheConsent)
+{
+    Player player;
+    player.options.country = "DE";
+    player.launchReturning([](GameData& saved) {
+        saved.settings.lastDailyReward = 270314;
+        saved.currentVersion = 1100;
+        // The gift is taken in the version the reward is told of, so it has none to offer.
+        saved.bonusHint = 1100;
+    });
+    player.wait(1500ms);
+    std::vector<std::string> order;
+    for (const engine::Sighting& object : player.driver().look()) {
+        for (const char* panel :
+             {"privacyPanelBlank.png", "rewardPanel.png", "versionAlert1193.png"})
+            if (driver::isNamed(object, panel))
+                order.emplace_back(panel);
+    }
+    EXPECT_THAT(order, testing::ElementsAre("privacyPanelBlank.png", "rewardPanel.png",
+                                            "versionAlert1193.png"));
+
+    const int hints = player.game().hints.get();
+    player.tapAndWait("versionAlert1193.png");
+    for (int tap = 0; tap < 10; ++tap)
+        player.tapAt({-117, -160});
+    EXPECT_EQ(player.game().hints.get(), hints);
+    EXPECT_EQ(player.record().currentVersion, 1193);
 }
 
 TEST(Launch, ShowsASouvenirFetchesTodaysPuzzlesAndMovesOn)
