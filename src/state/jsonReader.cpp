@@ -107,6 +107,14 @@ std::string JsonValue::text() const
     return text;
 }
 
+char JsonValue::character(std::string_view complaint) const
+{
+    const std::string single = text();
+    if (single.size() != 1)
+        refuse(complaint);
+    return single.front();
+}
+
 double JsonValue::number(double low, double high) const
 {
     expect(json_ && json_->is_number(), "a number");

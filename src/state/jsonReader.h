@@ -42,6 +42,8 @@ public:
     bool boolean() const;
     /// Valid UTF-8 without NUL characters.
     std::string text() const;
+    /// A text of exactly one byte; `complaint` says what else it is.
+    char character(std::string_view complaint = "is not one character") const;
     double number(double low, double high) const;
     int integer(int low, int high) const;
     /// Any number, rounded down and brought into the range.

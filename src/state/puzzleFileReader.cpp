@@ -45,18 +45,11 @@ std::vector<JsonValue> exactly(std::size_t count, JsonValue list)
     return entries;
 }
 
-char readCell(JsonValue value)
-{
-    const std::string text = value.text();
-    if (text.size() != 1)
-        value.refuse("has a cell that is not one character");
-    return text.front();
-}
-
 Grid readGrid(JsonValue grid)
 {
     auto rows = grid.listOf([](JsonValue row) {
-        const std::vector<char> cells = row.listOf(readCell);
+        const std::vector<char> cells = row.listOf(
+            [](JsonValue cell) { return cell.character("has a cell that is not one character"); });
         return std::string(cells.begin(), cells.end());
     });
     if (rows.empty() || rows.front().empty())
@@ -143,10 +136,11 @@ void crossword(JsonValue root, PuzzleFile& puzzle)
 
 char readCapital(JsonValue value)
 {
-    const std::string text = value.text();
-    if (text.size() != 1 || !isCapital(text.front()))
-        value.refuse("is not one capital letter");
-    return text.front();
+    constexpr std::string_view complaint = "is not one capital letter";
+    const char letter = value.character(complaint);
+    if (!isCapital(letter))
+        value.refuse(complaint);
+    return letter;
 }
 
 void letterRules(JsonValue root, PuzzleFile& puzzle)

@@ -25,21 +25,13 @@ Record readRecord(JsonValue json)
     return record;
 }
 
-char readCharacter(JsonValue json)
-{
-    const std::string text = json.text();
-    if (text.size() != 1)
-        json.refuse("is not one character");
-    return text.front();
-}
-
 template <class T>
 T read(JsonValue json, FieldRange range)
 {
     if constexpr (std::same_as<T, bool>)
         return json.boolean();
     else if constexpr (std::same_as<T, char>)
-        return readCharacter(json);
+        return json.character();
     else if constexpr (std::same_as<T, std::string>)
         return json.text();
     else if constexpr (std::same_as<T, double>)
