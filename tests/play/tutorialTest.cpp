@@ -71,6 +71,53 @@ TEST(Tutorial, APracticePagesButtonTellsASwipeFromATap)
                                      "audio/successSound.wav", "audio/paperSliding.wav"));
 }
 
+TEST(Tutorial, ASwipeCountsOnlyAlongTheWordThatThePageShows)
+{
+    const struct {
+        const char* page;
+        Point from;
+        Point to;
+        bool advances;
+    } swipes[] = {
+        {"I've got it.", {-94, -157}, {94, -157}, false},
+        {"I've got it.", {-94, -63}, {0, 100}, false},
+        {"I've got it.", {-94, -63}, {94, -63}, true},
+        {"All clear.", {94, -157}, {-94, 31}, false},
+        {"All clear.", {-94, -63}, {94, -63}, false},
+        {"All clear.", {-94, -157}, {94, 31}, true},
+    };
+    Player player;
+    player.launch();
+    player.wait(2s);
+    player.tap("Let's get going!");
+    player.wait(1s);
+    for (const auto& [page, from, to, advances] : swipes) {
+        SCOPED_TRACE(page);
+        player.drag(from, to);
+        player.wait(1s);
+        EXPECT_NE(player.sees(page), advances);
+    }
+}
+
+TEST(Tutorial, TheWordOnTheHintPageIsFoundOnlyFromItsFirstLetter)
+{
+    Player player;
+    player.launch();
+    player.wait(2s);
+    player.tap("Let's get going!");
+    player.wait(1s);
+    player.tap("I've got it.");
+    player.wait(1s);
+    player.tap("All clear.");
+    player.wait(1s);
+
+    player.drag({0, -63}, {188, -251});
+    player.drag({94, -158}, {-94, 31});
+    EXPECT_FALSE(player.sees("tutorialDog.png"));
+    player.drag({-94, 31}, {94, -158});
+    EXPECT_TRUE(player.sees("tutorialDog.png"));
+}
+
 TEST(Tutorial, SkippingStillAsksForConsentButOnlyOnce)
 {
     Player player;
