@@ -15,6 +15,9 @@ using state::addCommas;
 
 constexpr Point emblemCentre{0, -188};
 constexpr double figuresLeft = -215;
+/// The label's bands end above the last figure, so that one gets its own, of the same sand.
+constexpr Rect lastBand{-226, 385, 448, 76};
+constexpr Color bandColor = Color::hex(0xEFE3C4).faded(0.7);
 
 /// Unlike the status bar's claim this is always one hint, and the count starts afresh. The saved
 /// record decides, so a second panel cannot pay the same hint again. Returns the new count.
@@ -41,6 +44,7 @@ StatsPanel::StatsPanel(Group& parent, Game& game) : SlidingPanel(parent, game, f
     const TierStanding standing = checkTier(gameData.settings, game.journey);
     game.records.save(gameData);
 
+    addRect(*this, lastBand.size(), lastBand.centre(), {.fill = bandColor, .cornerRadius = 14});
     addImage(*this, "gfx/panels/statsPanelLabel.png", {450, 891}, {-2, -33});
     ui::addCloseButton(*this, ui::once([this] { leave(); }));
     addEmblem(standing.tier);
