@@ -19,9 +19,11 @@ constexpr Milliseconds takeOffAt = 3250ms;
 constexpr Milliseconds flightTime = 4750ms;
 constexpr Milliseconds leaveAt = 8100ms;
 
-constexpr Point postcardCentre{0, -250};
-constexpr Point departure{-210, 385};
-constexpr Point arrival{210, 385};
+// High enough that the foot of the pass stays on a tablet, which shows less of the height.
+constexpr Point postcardCentre{0, -286};
+constexpr Point passCentre{0, 228};
+constexpr Point departure{-210, 323};
+constexpr Point arrival{210, 323};
 constexpr Point noticeCentre{0, 330};
 
 constexpr int tapsForMail = 4;
@@ -34,7 +36,7 @@ LoadingScene::LoadingScene(Group& parent, Game& game)
 {
     const Souvenir souvenir = chooseSouvenir(gameData_, game.journey.routes(), game.random);
     addImage(*this, ui::backdropArt(game), ui::contentSize);
-    addImage(*this, "gfx/panels/halfPanel.png", {475, 643}, {0, 290});
+    addImage(*this, "gfx/panels/halfPanel.png", {475, 643}, passCentre);
     addPostcard(souvenir.city);
     addPanel(souvenir.country);
     addFlight();
@@ -56,10 +58,10 @@ void LoadingScene::addPostcard(const std::string& city)
 
 void LoadingScene::addPanel(const std::string& country)
 {
-    Image& panel = addImage(*this, "gfx/panels/loadingPanelGraphics.png", {456, 600}, {0, 290});
+    Image& panel = addImage(*this, "gfx/panels/loadingPanelGraphics.png", {456, 600}, passCentre);
     onRepeatedTaps(panel, tapsForMail, [this] { composeSupportMail(game_, gameData_); });
 
-    Image& coin = addImage(*this, rewards::coinArt(country), {140, 140}, {140, 250});
+    Image& coin = addImage(*this, rewards::coinArt(country), {140, 140}, passCentre + Point{140, -40});
     onRepeatedTaps(coin, tapsForRebuild, [this] { quitAndRebuild(game_); });
 }
 
