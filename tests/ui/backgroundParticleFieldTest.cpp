@@ -56,6 +56,9 @@ TEST(ParticleField, EachSeasonEntersFromItsOwnEdgeAtItsOwnPace)
         const EmitterPlan inMenu =
             backgroundParticleField({}, season.theme, 4, FieldPlace::menu, random).field;
         EXPECT_EQ(inMenu.position, (season.homePlace + Point{75, 0}));
+        const EmitterPlan onPuzzle =
+            backgroundParticleField({}, season.theme, 4, FieldPlace::puzzle, random).field;
+        EXPECT_EQ(onPuzzle.position, season.homePlace) << "the puzzle screen stands with home";
     }
 }
 
