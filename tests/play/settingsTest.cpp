@@ -41,18 +41,28 @@ TEST(Settings, SurviveARestartAndTheSoundComesBack)
     EXPECT_FALSE(player.sees("Leaves"));
 }
 
-TEST(Settings, AReviewEarnsItsHintsOnce)
+TEST(Settings, AReviewEarnsItsHintsOnceWhereTheStoreAllowsIt)
 {
-    Player player;
-    player.launchReturning();
-    openSettings(player);
-    EXPECT_TRUE(player.sees("freeHintsForRating.png"));
-    player.tap("Review the App");
-    player.tap("Review the App");
+    const struct {
+        state::Store store;
+        int hints;
+    } stores[] = {{state::Store::none, 5}, {state::Store::apple, 0}};
+    for (const auto& [store, hints] : stores) {
+        SCOPED_TRACE(state::nameOf(store));
+        Player player;
+        player.options.build.store = store;
+        player.launchReturning();
+        player.wait(9s);
+        openSettings(player);
+        EXPECT_EQ(player.sees("freeHintsForRating.png"), hints > 0);
+        player.tap("Review the App");
+        player.tap("Review the App");
 
-    EXPECT_EQ(player.takeEvents("storePage").size(), 2U);
-    EXPECT_EQ(player.game().hints.get(), state::startingHints + 5);
-    EXPECT_FALSE(player.sees("freeHintsForRating.png"));
+        EXPECT_EQ(player.takeEvents("storePage").size(), 2U);
+        EXPECT_EQ(player.game().hints.get(), state::startingHints + hints);
+        EXPECT_FALSE(player.sees("freeHintsForRating.png"));
+        EXPECT_TRUE(player.backup().rateAppButtonPressed);
+    }
 }
 
 TEST(Settings, LeadToThePolicyAndTheTutorial)
