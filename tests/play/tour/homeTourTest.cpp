@@ -132,7 +132,7 @@ TEST_P(Tour, Albums)
     see("statistics-claim", "claimHintButton.png");
     tapAndWait("closeButton.png");
     tapAndWait("Post Cards");
-    tap("postCardLondon.jpg");
+    tap("postCardLondonThumbnail.jpg");
     see("postcard-zoom", "destinationShareButton.png");
     tap("destinationShareButton.png");
     see("share-postcard", "Share");
@@ -191,6 +191,16 @@ TEST_P(Tour, Menus)
     wait(1s);
     tap(game().journey.route(2).endCity);
     see("menu-locked", "previousDestination.png");
+    game().goTo(SceneName::tierMenu);
+    wait(1s);
+    tap(game().journey.tier(record().settings.frequentFlyerTier + 1).frequentFlyerTierName);
+    see("menu-tiers-locked", "needMoreMiles.png", 600ms);
+
+    setOut(state::regularPuzzleCount + 1);
+    game().goTo(SceneName::cityMenu);
+    wait(1s);
+    tap("Coming Soon...");
+    see("menu-journey-over", "noDestinationsDialog.png", 600ms);
 }
 
 TEST_P(Tour, HouseAd)
