@@ -36,7 +36,7 @@ Samples scrollThroughAlbum(Rig& rig)
 
     const state::Journey& journey = rig.game().journey;
     const std::string& lastCity = journey.route(journey.routeCount()).endCity;
-    if (!rig.player().sees(rewards::postcardArt(lastCity)))
+    if (!rig.player().sees(rewards::postcardThumbnailArt(lastCity)))
         throw std::runtime_error("The album did not scroll to its end.");
     return times;
 }

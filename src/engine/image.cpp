@@ -27,11 +27,11 @@ void Image::setFile(FilePath file)
 
 void Image::draw(const View& view)
 {
-    // The canvas gets thumbnails ready as they approach, so that no frame decodes a whole row.
-    if (!view.shows(isThumbnail ? approachTo(bounds()) : bounds()))
+    // The canvas gets such pictures ready one in a frame, so that no frame decodes a whole row.
+    if (!view.shows(decodesAhead ? approachTo(bounds()) : bounds()))
         return;
     ImageLibrary& images = stage().images();
-    const auto source = images.fileFor(file_, isThumbnail ? 1 : stage().contentScale());
+    const auto source = images.fileFor(file_, stage().contentScale());
     const platform::ImageStyle style{.frame = frame, .tint = tint.faded(view.alpha), .hue = hue};
     if (source && !view.canvas.drawImage(*source, bounds(), view.toPixels, style))
         images.giveUpOn(file_);

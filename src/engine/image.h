@@ -18,8 +18,8 @@ public:
     Color tint{1, 1, 1};
     /// The part of the picture that shows, in fractions of it.
     Rect frame{0, 0, 1, 1};
-    /// Shown far smaller than it was drawn, so its "_2X" twin is never worth decoding.
-    bool isThumbnail = false;
+    /// One of many in a list that scrolls, so it is decoded as it approaches the view.
+    bool decodesAhead = false;
 
 protected:
     void draw(const View& view) override;

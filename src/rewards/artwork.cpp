@@ -11,6 +11,11 @@ std::string postcardArt(std::string_view city)
     return fmt::format("gfx/misc/postCard{}.jpg", state::cityStem(city));
 }
 
+std::string postcardThumbnailArt(std::string_view city)
+{
+    return fmt::format("gfx/misc/postCard{}Thumbnail.jpg", state::cityStem(city));
+}
+
 std::string coinArt(std::string_view country)
 {
     return fmt::format("gfx/misc/coin{}.png", state::withoutWhiteSpace(country));

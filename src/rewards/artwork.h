@@ -10,6 +10,8 @@ namespace roamly::rewards {
 
 /// Names may be spelt with or without their spaces, and a city's hyphens.
 std::string postcardArt(std::string_view city);
+/// The same postcard as small as the album shows it.
+std::string postcardThumbnailArt(std::string_view city);
 std::string coinArt(std::string_view country);
 std::string tierBadgeArt(int tier);
 /// The picture that opens a pack of the inflight magazine.

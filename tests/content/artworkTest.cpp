@@ -108,6 +108,7 @@ TEST(Artwork, TheJourneyHasAllItsPictures)
     const auto journey = state::Journey::load(resources()).orThrow();
     for (const state::Route& route : journey.routes()) {
         expectBaked("misc/postCard" + state::cityStem(route.endCity) + ".jpg");
+        expectBaked("misc/postCard" + state::cityStem(route.endCity) + "Thumbnail.jpg");
         expectBaked("misc/greetingsFrom" + state::cityStem(route.endCity) + ".jpg");
     }
     for (const state::Tier& tier : journey.tiers())

@@ -23,9 +23,15 @@ void openPanel(Player& player, std::string_view button, const Player::Change& ch
     player.wait(600ms);
 }
 
+std::string stemOf(Player& player, int route)
+{
+    return state::cityStem(player.game().journey.route(route).endCity);
+}
+
+/// As the album shows it.
 std::string postcardOf(Player& player, int route)
 {
-    return "postCard" + state::cityStem(player.game().journey.route(route).endCity) + ".jpg";
+    return "postCard" + stemOf(player, route) + "Thumbnail.jpg";
 }
 
 /// The frontmost texts, back to front.
@@ -58,29 +64,30 @@ TEST(PostcardAlbum, ATapZoomsAPostcardWhichCanBeSharedAndADragOnlyScrolls)
 {
     Player player;
     openPanel(player, "Post Cards", [&](GameData& gameData) { player.flyTo(gameData, 500); });
-    const std::string postcard = postcardOf(player, 5);
-    const Point place = player.find(postcard).value().box.centre();
+    const std::string thumbnail = postcardOf(player, 5);
+    const std::string postcard = "postCard" + stemOf(player, 5) + ".jpg";
+    const Point place = player.find(thumbnail).value().box.centre();
     player.drag(place, place - Point{0, 6});
     player.wait(2s);
-    EXPECT_EQ(player.count(postcard), 1);
+    EXPECT_FALSE(player.sees(postcard));
 
-    player.tap(postcard);
+    player.tap(thumbnail);
     player.wait(1300ms);
     player.tap(postcard);
     player.wait(600ms);
-    EXPECT_EQ(player.count(postcard), 2);
+    EXPECT_TRUE(player.sees(postcard));
 
     player.takeEvents("sound");
     player.tapAt({0, 400});
     player.tapAt({0, 400});
     player.wait(600ms);
     EXPECT_EQ(player.takeEvents("sound").size(), 1U);
-    EXPECT_EQ(player.count(postcard), 1);
+    EXPECT_FALSE(player.sees(postcard));
 
-    player.tap(postcard);
+    player.tap(thumbnail);
     player.wait(1300ms);
     player.tap("destinationShareButton.png");
-    EXPECT_TRUE(player.waitFor("greetingsFrom" + postcard.substr(std::size("postCard") - 1)));
+    EXPECT_TRUE(player.waitFor("greetingsFrom" + stemOf(player, 5) + ".jpg"));
 }
 
 TEST(PostcardAlbum, TheRowsBelowTheFirstSixFollowASecondLaterUnlessTheAlbumIsClosing)

@@ -60,7 +60,7 @@ void PostCardPanel::addPostcards(int firstRoute, int lastRoute)
     for (int route = firstRoute; route <= lastRoute; ++route) {
         const std::string& city = game_.journey.route(route).endCity;
         auto& postcard = list_->content().add<engine::Pressable>(slotOf(route));
-        addImage(postcard, postcardArt(city), {123, 84}).isThumbnail = true;
+        addImage(postcard, postcardThumbnailArt(city), {123, 84}).decodesAhead = true;
         postcard.onRelease = [this, &city, &postcard] {
             add<PostCardZoom>(game_, city, postcard.touchPoint());
         };

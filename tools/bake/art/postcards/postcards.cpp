@@ -1,7 +1,8 @@
-// Two cards for every destination, around the same view: the postcard that the album keeps, and
-// the greetings card that the player sends.
+// Two cards for every destination, around the same view: the postcard that the album keeps, with a
+// small copy for its pages, and the greetings card that the player sends.
 #include "bake/art/postcards/easel.h"
 #include "bake/art/postcards/scene.h"
+#include "bake/art/postcards/thumbnail.h"
 #include "bake/journey/journeyContent.h"
 #include "bake/kit/image.h"
 #include "bake/kit/lettering.h"
@@ -92,9 +93,10 @@ void drawGreetings(Canvas& canvas, const City& city, const Scene& scene)
 void writeCards(const Output& output, const City& city, const Scene& scene)
 {
     const std::string stem = state::cityStem(city.name);
-    writeImage(
-        output, "gfx/misc/postCard" + stem + ".jpg", postcardSize,
-        [&](Canvas& canvas) { drawPostcard(canvas, city, scene); }, jpegQuality);
+    const Draw draw = [&](Canvas& canvas) { drawPostcard(canvas, city, scene); };
+    writeImage(output, "gfx/misc/postCard" + stem + ".jpg", postcardSize, draw, jpegQuality);
+    postcards::writeThumbnail(output, "gfx/misc/postCard" + stem + "Thumbnail.jpg", postcardSize,
+                              draw);
     writeImage(
         output, "gfx/misc/greetingsFrom" + stem + ".jpg", greetingsSize,
         [&](Canvas& canvas) { drawGreetings(canvas, city, scene); }, jpegQuality);
