@@ -23,9 +23,7 @@ void drawClosingText(Canvas& canvas, std::string_view invitation)
     drawHeadline(canvas, "You've flown the\nwhole journey!", {0, -134}, 50);
 
     const Rect letter = box(-76, 40, 300, 184);
-    canvas.shadow(rectangle(letter, 12), {.blur = 5, .offset = {0, 3}});
-    canvas.fill(rectangle(letter, 12), cream);
-    drawAirmailBorder(canvas, letter, 7, 12);
+    drawAirmailNote(canvas, letter, 12, 7, {.blur = 5, .offset = {0, 3}});
     drawTextInBox(canvas, invitation, inset(letter, 22, 18),
                   {.font = Font::bodyMedium, .size = 21, .align = Align::left});
 }

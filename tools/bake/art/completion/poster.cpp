@@ -78,6 +78,15 @@ void drawClimbingAirliner(Canvas& canvas, Point centre, double length)
     });
 }
 
+void drawAirmailNote(Canvas& canvas, const Rect& area, double cornerRadius, double borderWidth,
+                     const Shadow& shadow)
+{
+    const Shape note = rectangle(area, cornerRadius);
+    canvas.shadow(note, shadow);
+    canvas.fill(note, cream);
+    drawAirmailBorder(canvas, area, borderWidth, cornerRadius);
+}
+
 void drawHeadline(Canvas& canvas, std::string_view words, Point at, double size, double maxWidth)
 {
     drawText(canvas, words, at,

@@ -30,6 +30,9 @@ void drawConfetti(Canvas& canvas, const Rect& area, int count);
 /// The airliner, climbing, with its trail behind it.
 void drawClimbingAirliner(Canvas& canvas, Point centre, double length);
 
+/// A cream note with an airmail edge, lifted off the card by its shadow.
+void drawAirmailNote(Canvas& canvas, const Rect& area, double cornerRadius, double borderWidth,
+                     const Shadow& shadow);
 /// Gold script with a deep outline.
 void drawHeadline(Canvas& canvas, std::string_view words, Point at, double size,
                   double maxWidth = 460);

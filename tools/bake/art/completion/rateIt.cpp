@@ -9,9 +9,7 @@ using namespace palette;
 void drawCommentCard(Canvas& canvas)
 {
     const Rect card = box(0, -2, 498, 300);
-    canvas.shadow(rectangle(card, 18), {.blur = 6, .offset = {0, 2}});
-    canvas.fill(rectangle(card, 18), cream);
-    drawAirmailBorder(canvas, card, 9, 18);
+    drawAirmailNote(canvas, card, 18, 9, {.blur = 6, .offset = {0, 2}});
     drawText(canvas, "How was this puzzle?", {0, -103}, {.font = Font::script, .size = 48});
     drawCaption(canvas, "TAP A STAR TO RATE IT", {0, -64}, 16, blue);
     drawPerforation(canvas, {-226, 46}, {226, 46});

@@ -9,9 +9,7 @@ using namespace palette;
 void drawButtonsCard(Canvas& canvas)
 {
     const Rect card = box(0, -2, 333, 204);
-    canvas.shadow(rectangle(card, 16), {.blur = 6, .offset = {0, 3}});
-    canvas.fill(rectangle(card, 16), cream);
-    drawAirmailBorder(canvas, card, 9, 16);
+    drawAirmailNote(canvas, card, 16, 9, {.blur = 6, .offset = {0, 3}});
     drawText(canvas, "Tell your friends!", {0, -59}, {.font = Font::script, .size = 38});
 }
 
