@@ -199,6 +199,24 @@ TEST(Launch, ShowsASouvenirFetchesTodaysPuzzlesAndMovesOn)
     EXPECT_EQ(player.scene(), SceneName::startScene);
 }
 
+TEST(Launch, FetchesNothingOnceBothOfTodaysPuzzlesArePlayed)
+{
+    Player player;
+    support::LoopbackServer server;
+    player.options.build.store = state::Store::google;
+    player.useServer(server);
+    player.launchReturning([&](GameData& gameData) {
+        gameData.settings.lastDailyPlayed = player.game().today();
+        gameData.settings.lastSponsoredPlayed = player.game().today();
+    });
+
+    player.wait(5s);
+    ASSERT_TRUE(player.driver().awaitNetwork());
+    EXPECT_EQ(player.scene(), SceneName::loadingScene);
+    for (const std::string& request : server.requests())
+        EXPECT_FALSE(request.starts_with("/dailypuzzles/")) << request;
+}
+
 TEST(HomeCards, ASecondTapInTheSameFrameLeavesNoCardBuried)
 {
     Player player;
