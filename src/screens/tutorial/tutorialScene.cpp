@@ -14,6 +14,13 @@ namespace {
 
 enum Page { welcome = 1, acrossSwipe, diagonalSwipe, hints, rewards, farewell };
 
+/// Where a card comes to rest in the fanned stack: the lower the card, the nearer the centre.
+Point restingPlace(int page)
+{
+    const double fan = page - tutorialPageCount;
+    return {fan, fan};
+}
+
 bool isSwipe(Point travel)
 {
     constexpr double longestTap = 5;
@@ -47,8 +54,7 @@ void TutorialScene::addCards()
     for (int page = tutorialPageCount; page >= 1; --page) {
         auto& card = add<Group>(Point{650, 0});
         ui::addBlockingImage(card, "gfx/tutorial/tutorialPanel.png");
-        const double fan = page - tutorialPageCount;
-        card.animate().delayed(1000ms).moveTo({fan, fan}).eased(easing::out);
+        card.animate().delayed(1000ms).moveTo(restingPlace(page)).eased(easing::out);
         cards_[page - 1] = &card;
     }
     after(1000ms, [this] { game_.play(ui::Sound::paperSliding); });
@@ -123,9 +129,9 @@ void TutorialScene::afterConsent(const Action& then)
         then();
         return;
     }
-    // The card lies a few units off centre in its fan, and the panel must cover the whole screen.
-    Group& front = card(page_);
-    front.add<PrivacyPanel>(game_, then).position = {-front.position.x, -front.position.y};
+    // The card rests a few units off centre, and the panel must cover the whole screen.
+    const Point offCentre = restingPlace(page_);
+    card(page_).add<PrivacyPanel>(game_, then).position = {-offCentre.x, -offCentre.y};
 }
 
 void TutorialScene::advanceFrom(int page)
