@@ -61,7 +61,8 @@ void LoadingScene::addPanel(const std::string& country)
     Image& panel = addImage(*this, "gfx/panels/loadingPanelGraphics.png", {456, 600}, passCentre);
     onRepeatedTaps(panel, tapsForMail, [this] { composeSupportMail(game_, gameData_); });
 
-    Image& coin = addImage(*this, rewards::coinArt(country), {140, 140}, passCentre + Point{140, -40});
+    Image& coin =
+        addImage(*this, rewards::coinArt(country), {140, 140}, passCentre + Point{140, -40});
     onRepeatedTaps(coin, tapsForRebuild, [this] { quitAndRebuild(game_); });
 }
 
