@@ -21,6 +21,8 @@ struct Sighting {
     double alpha = 1;
     /// The part of the box that neither the screen's edge nor a scroll view cuts off.
     Rect shownBox;
+    /// Of an image, the part of its picture that shows, in fractions of it.
+    Rect frame{0, 0, 1, 1};
 };
 
 /// Every image and text that shows on the screen, back to front.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "play/support/solver.h"
+#include "play/tour/proportions.h"
 
 #include <fmt/core.h>
 
@@ -31,12 +32,15 @@ protected:
         theme_ = themeAfter(theme_);
     }
 
-    /// Takes the picture "<screen>-<name>", after a wait, of a screen that must show `sign`.
+    /// Takes the picture "<screen>-<name>", after a wait, of a screen that must show `sign`, and
+    /// checks that nothing on it is stretched.
     void see(const std::string& name, std::string_view sign, Milliseconds after = 1500ms)
     {
         wait(after);
         EXPECT_TRUE(sees(sign)) << "no '" << sign << "' at " << name;
         snap(GetParam().name() + "-" + name);
+        const std::vector<std::string> stretched = stretchedPictures(*this);
+        EXPECT_TRUE(stretched.empty()) << name << ": " << testing::PrintToString(stretched);
     }
 
     /// Drags the list that lies under `from` upwards.
