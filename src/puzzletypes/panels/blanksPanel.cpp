@@ -91,7 +91,7 @@ CrosswordPanel::CrosswordPanel(Group& parent, const PanelSetting& setting)
         const bool isAcross = entry.direction == state::Direction::right;
         addAnswer(entry.answer, {.first = firstCell + start * side,
                                  .step = isAcross ? Point{side, 0} : Point{0, side},
-                                 .blank = cell * 0.85,
+                                 .blank = {side * 0.8, side * 0.89},
                                  .tile = cell});
     }
 }

@@ -11,7 +11,8 @@ struct WordCells {
     Point first;
     Point step;
     Size blank;
-    Size tile{45, 50};
+    /// Square, as the board's tiles are.
+    Size tile{48, 48};
 
     Point at(std::size_t letter) const { return first + step * static_cast<double>(letter); }
 };
