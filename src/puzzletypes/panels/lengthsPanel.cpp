@@ -6,7 +6,8 @@
 namespace roamly::puzzletypes {
 namespace {
 
-constexpr Size starSize{30, 30};
+/// In the proportions of the stars' pictures.
+constexpr Size starSize{31, 30};
 constexpr int mostRowsUnderHeading = 3;
 /// Rows longer than this set their stars closer together.
 constexpr int roomyRow = 6;

@@ -68,7 +68,7 @@ void StatsPanel::addEmblem(int tier)
 {
     addImage(*this, "gfx/panels/blueCircle.png", {297, 297}, emblemCentre);
     addImage(*this, "gfx/misc/ringOfStars.png", {248, 245}, emblemCentre);
-    addImage(*this, tierBadgeArt(tier), {496, 216}, emblemCentre);
+    addImage(*this, tierBadgeArt(tier), {468, 216}, emblemCentre);
 }
 
 Text& StatsPanel::addFigure(std::string_view figure, double y)

@@ -94,7 +94,7 @@ RateTheAppPanel::RateTheAppPanel(Group& parent, Game& game, GameData& gameData)
     ui::addCloseButton(*this, dismiss_, noticeClosePlace);
     ui::addButton(*this,
                   {.art = "gfx/btn/bigBlueButton.png",
-                   .size = {220, 45},
+                   .size = {204, 46},
                    .position = noticeButtonPlace,
                    .label = "Review the App",
                    .labelSize = 26},
@@ -110,7 +110,7 @@ ParkedPanel::ParkedPanel(Group& parent, Game& game, ParkedNotice notice)
                  ? "gfx/panels/mechanicalDifficultiesPanel.png"
                  : "gfx/panels/downloadingDailyPanel.png",
              {437, 258}, parkedCardPlace);
-    ui::addButton(*this, {"gfx/btn/okButton2.png", {100, 43}, parkedOkPlace},
+    ui::addButton(*this, {"gfx/btn/okButton2.png", {117, 43}, parkedOkPlace},
                   [this] { slideOut().delayed(100ms); });
 }
 

@@ -59,7 +59,7 @@ void addButtons(Jobs& jobs)
     addButton(jobs, "gfx/btn/bigBlueButton.png", {384, 87}, ButtonStyle{.color = blue});
     addButton(jobs, "gfx/btn/bigGreenButton.png", {384, 87}, ButtonStyle{.color = green});
 
-    addButton(jobs, "gfx/btn/okButton2.png", {138, 54},
+    addButton(jobs, "gfx/btn/okButton2.png", {138, 51},
               {.label = "OK", .color = green, .labelSize = 30});
     addDestinationButton(jobs, "gfx/btn/destinationShareButton.png", 14,
                          {.label = "Share Postcard", .icon = Icon::share, .labelSize = 42});
