@@ -26,7 +26,7 @@ void drawFlap(Canvas& canvas, int digit, Half half, double reach = 1)
         canvas.clipped(rectangle({face.left, isUpper ? face.top : 1, face.width, 58.5}), [&] {
             canvas.fill(rectangle(face, 9),
                         isUpper ? vertical(-60, 0, white, sand) : vertical(0, 60, cream, sand));
-            drawText(canvas, std::to_string(digit % 10), {}, {.font = Font::bodyBold, .size = 116});
+            drawText(canvas, std::to_string(digit % 10), {}, {.font = Font::bodyBold, .size = 100});
             canvas.fill(rectangle(face, 9), housing.faded(0.5 * (1 - reach)));
         });
     });
