@@ -44,6 +44,7 @@ void Backdrop::build(bool isFillBehind)
 
     if (place_ == FieldPlace::puzzle) {
         const auto veil = fmt::format("gfx/bkg/gameScene_bkg{}_2.png", numberOf(theme));
+        // Baked as a narrow strip, since it changes only from top to bottom.
         addImage(*this, veil, contentSize).alpha = 0.8;
     }
 }

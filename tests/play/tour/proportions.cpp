@@ -10,7 +10,7 @@ namespace {
 constexpr double tolerance = 0.03;
 
 /// Pictures that the game sizes freely: the menu's enamel bars fit their labels, a scroll bar's
-/// thumb grows with its list, and a fade is a plain gradient.
+/// thumb grows with its list, and a fade or the puzzle screen's veil is a plain gradient.
 constexpr std::string_view freelySized[] = {"gfx/btn/menuButton", "gfx/misc/scrollBar.png",
                                             "gfx/panels/panelFade.png"};
 
@@ -38,6 +38,8 @@ Pixels sizeOf(const std::string& bytes, bool isPng)
 
 bool isFreelySized(const std::string& name)
 {
+    if (name.starts_with("gfx/bkg/gameScene_bkg") && name.ends_with("_2.png"))
+        return true;
     return std::ranges::any_of(freelySized, [&](std::string_view part) {
         return name.find(part) != std::string::npos;
     });

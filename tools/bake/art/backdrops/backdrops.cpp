@@ -23,6 +23,10 @@ constexpr Theme themes[] = {
     {{rgb(0xCC7033), rgb(0xFBD587), {310, 780}, 84, rgb(0xFFEDB8)}, drawAutumn},
 };
 
+/// The veil changes only from top to bottom, so the game stretches a narrow strip of it across the
+/// screen, which is far quicker to decode and scale than the whole.
+constexpr Size veilSize = {8, screenSize.height};
+
 /// Lies over the drifting particles on the puzzle screen and dims them behind its texts.
 void drawVeil(Canvas& canvas, const Sky& sky)
 {
@@ -99,7 +103,7 @@ void bakeBackdrops(Jobs& jobs)
             drawGrain(canvas);
         });
         if (theme.drawLand != drawClassic)
-            addImage(jobs, name + "_2.png", screenSize,
+            addImage(jobs, name + "_2.png", veilSize,
                      [theme](Canvas& canvas) { drawVeil(canvas, theme.sky); });
     }
     addImage(jobs, "gfx/bkg/buildingsSilhouette.png", {768, 64}, drawSkyline);
