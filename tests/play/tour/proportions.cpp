@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace roamly::play {
@@ -40,9 +41,8 @@ bool isFreelySized(const std::string& name)
 {
     if (name.starts_with("gfx/bkg/gameScene_bkg") && name.ends_with("_2.png"))
         return true;
-    return std::ranges::any_of(freelySized, [&](std::string_view part) {
-        return name.find(part) != std::string::npos;
-    });
+    return std::ranges::any_of(
+        freelySized, [&](std::string_view part) { return name.find(part) != std::string::npos; });
 }
 
 } // namespace
