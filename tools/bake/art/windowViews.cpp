@@ -18,11 +18,15 @@ struct View {
     Color light;
     Point lightAt;
     int stars;
+    /// Mountain tops that stand out of the clouds, in the clear light of the first half of the day.
+    bool hasPeaks = false;
+    /// Another airliner far off, with its trail.
+    bool hasTraffic = false;
 };
 
 constexpr View views[] = {
-    {"Morning", rgb(0x6FA8DC), rgb(0xFBD3A8), rgb(0xFBD9CC), rgb(0xFFEFB5), {-105, 48}, 0},
-    {"Day", rgb(0x2F82CF), rgb(0xA9DBF5), rgb(0xDDEEFB), rgb(0xFFF3B0), {115, -110}, 0},
+    {"Morning", rgb(0x6FA8DC), rgb(0xFBD3A8), rgb(0xFBD9CC), rgb(0xFFEFB5), {-105, 48}, 0, true},
+    {"Day", rgb(0x2F82CF), rgb(0xA9DBF5), rgb(0xDDEEFB), rgb(0xFFF3B0), {115, -110}, 0, true, true},
     {"Evening", rgb(0x5A4596), rgb(0xF59A5A), rgb(0xE8909A), rgb(0xFFD36B), {100, 56}, 12},
     {"Night", rgb(0x18265A), rgb(0x4560A5), rgb(0x6F84BD), rgb(0xF5F0D5), {115, -105}, 90},
 };
@@ -41,6 +45,24 @@ void drawCloudBanks(Canvas& canvas, const View& view, platform::Random& random)
         canvas.fill(clouds,
                     vertical(top - puff, top + 40, lighter(lit, 0.12), mix(lit, view.zenith, 0.4)));
     }
+}
+
+void drawPeaks(Canvas& canvas, const View& view)
+{
+    const Color rock = mix(palette::slate, view.horizon, 0.45);
+    const Color snow = mix(palette::white, view.horizon, 0.25);
+    canvas.fill(path("M-150 80L-80 18L-52 38L-28 22L30 80z"), rock);
+    canvas.fill(path("M-80 18L-62 34L-70 38L-80 32L-90 40L-98 34z"), snow);
+    canvas.fill(path("M-28 22L-14 34L-24 36L-34 30z"), snow);
+    canvas.fill(path("M112 80L160 48L204 74V80z"), mix(rock, view.horizon, 0.4));
+}
+
+void drawTraffic(Canvas& canvas, const View& view)
+{
+    canvas.stroke(path("M-190 -118L-78 -146"), palette::white.faded(0.7), 3);
+    canvas.placed({.at = {-66, -149}, .rotation = -14}, [&] {
+        drawAirliner(canvas, {}, 30, mix(palette::red, view.zenith, 0.3));
+    });
 }
 
 void drawWing(Canvas& canvas, const View& view)
@@ -63,8 +85,12 @@ void drawView(Canvas& canvas, const View& view)
     }
     canvas.fill(radial(view.lightAt, 130, view.light.faded(0.5), view.light.faded(0)));
     canvas.fill(circle(view.lightAt, 28), view.light);
+    if (view.hasTraffic)
+        drawTraffic(canvas, view);
     drawCloud(canvas, {-110, -70}, 110, 1, view.cloud.faded(0.55));
     drawCloud(canvas, {70, -15}, 80, 2, view.cloud.faded(0.45));
+    if (view.hasPeaks)
+        drawPeaks(canvas, view);
     drawCloudBanks(canvas, view, random);
     drawWing(canvas, view);
 }
