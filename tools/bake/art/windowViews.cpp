@@ -60,9 +60,8 @@ void drawPeaks(Canvas& canvas, const View& view)
 void drawTraffic(Canvas& canvas, const View& view)
 {
     canvas.stroke(path("M-190 -118L-78 -146"), palette::white.faded(0.7), 3);
-    canvas.placed({.at = {-66, -149}, .rotation = -14}, [&] {
-        drawAirliner(canvas, {}, 30, mix(palette::red, view.zenith, 0.3));
-    });
+    canvas.placed({.at = {-66, -149}, .rotation = -14},
+                  [&] { drawAirliner(canvas, {}, 30, mix(palette::red, view.zenith, 0.3)); });
 }
 
 void drawWing(Canvas& canvas, const View& view)
