@@ -113,7 +113,8 @@ void bakeTutorial(Jobs& jobs)
     addImage(jobs, "gfx/tutorial/brannicCutout2.png", {197, 423}, [](Canvas& canvas) {
         drawBrannic(canvas, {0, 195}, 395, Pose::stand);
     });
-    addButton(jobs, "gfx/btn/skipTutorialButton.png", {74, 37}, {.label = "Skip", .color = slate});
+    addButton(jobs, "gfx/btn/skipTutorialButton.png", {74, 37},
+              {.label = "Skip", .color = slate, .labelSize = 20});
 }
 
 } // namespace roamly::bake
