@@ -1,6 +1,5 @@
 // The end-of-journey panel, in the pieces that appear one after another.
 #include "bake/art/completion/poster.h"
-#include "bake/kit/emoji.h"
 
 namespace roamly::bake::completion {
 namespace {
@@ -38,17 +37,6 @@ void drawMapCover(Canvas& canvas)
     });
 }
 
-void drawMerchandiseButton(Canvas& canvas, bool down)
-{
-    const Rect face = drawButton(canvas, canvas.bounds(), {.color = teal, .roundness = 0.18}, down);
-    const double y = face.centre().y;
-    canvas.fill(circle({-138, y}, 38), cream);
-    drawEmoji(canvas, "☕", {-138, y - 2}, 54);
-    drawText(canvas, "The Gift Shop", {42, y - 13},
-             {.font = Font::script, .size = 44, .color = white, .drop = 2});
-    drawCaption(canvas, "MUGS AND SOUVENIRS", {42, y + 26}, 17, cream);
-}
-
 } // namespace
 
 void addJourneyEnd(Jobs& jobs)
@@ -65,10 +53,6 @@ void addJourneyEnd(Jobs& jobs)
         drawClosingText(canvas, "Every city, every last word. Thank you for flying with us! "
                                 "There is more to solve below, and a souvenir in our shop.");
     });
-    addImage(jobs, "gfx/btn/adButton_mgs.png", {401, 112},
-             [](Canvas& canvas) { drawMerchandiseButton(canvas, false); });
-    addImage(jobs, "gfx/btn/adButton_mgs_Down.png", {401, 112},
-             [](Canvas& canvas) { drawMerchandiseButton(canvas, true); });
 }
 
 } // namespace roamly::bake::completion

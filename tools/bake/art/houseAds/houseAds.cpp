@@ -123,10 +123,11 @@ void drawRow(Canvas& canvas, const Product& product, bool down)
     drawText(canvas, "AD", {168, y - 27}, {.size = 13});
 }
 
-void addRow(Jobs& jobs, const Product& product)
+/// The shop's row stands on the journey's last page, under a shorter key.
+void addRow(Jobs& jobs, const Product& product, std::string_view key)
 {
     for (const bool down : {false, true})
-        addImage(jobs, fmt::format("gfx/btn/adButton_{}{}.png", product.key, down ? "_Down" : ""),
+        addImage(jobs, fmt::format("gfx/btn/adButton_{}{}.png", key, down ? "_Down" : ""),
                  {401, 112}, [=](Canvas& canvas) { drawRow(canvas, product, down); });
 }
 
@@ -137,8 +138,7 @@ void bakeHouseAds(Jobs& jobs)
     for (const Campaign& campaign : campaigns) {
         const Product& product = products::named(campaign.key);
         addInterstitials(jobs, product, campaign);
-        if (!campaign.isShop())
-            addRow(jobs, product);
+        addRow(jobs, product, campaign.isShop() ? "mgs" : campaign.key);
     }
     addImage(jobs, "gfx/btn/closeButton2.png", {60, 60}, [](Canvas& canvas) {
         canvas.shadow(circle({}, 23), {.blur = 4, .offset = {0, 1}});
