@@ -86,8 +86,9 @@ void drawView(Canvas& canvas, const View& view)
     canvas.fill(circle(view.lightAt, 28), view.light);
     if (view.hasTraffic)
         drawTraffic(canvas, view);
-    drawCloud(canvas, {-110, -70}, 110, 1, view.cloud.faded(0.55));
-    drawCloud(canvas, {70, -15}, 80, 2, view.cloud.faded(0.45));
+    // Solid, so that no star shines through them.
+    drawCloud(canvas, {-110, -70}, 110, 1, mix(view.zenith, view.cloud, 0.55));
+    drawCloud(canvas, {70, -15}, 80, 2, mix(view.horizon, view.cloud, 0.45));
     if (view.hasPeaks)
         drawPeaks(canvas, view);
     drawCloudBanks(canvas, view, random);
