@@ -156,8 +156,14 @@ GameData Records::construct(const NewRecordDefaults& defaults,
 
 std::optional<GameData> Records::readGameData() const
 {
-    auto gameData = parseGameData(files_.read(gameDataFile()).value_or(""));
-    return gameData ? std::optional(std::move(*gameData)) : std::nullopt;
+    std::string text = files_.read(gameDataFile()).value_or("");
+    if (lastRead_ && lastRead_->text == text)
+        return lastRead_->gameData;
+    auto gameData = parseGameData(text);
+    if (!gameData)
+        return std::nullopt;
+    lastRead_ = Reading{std::move(text), *gameData};
+    return std::move(*gameData);
 }
 
 std::optional<BackupData> Records::readBackup() const

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace roamly::platform {
 class Console;
@@ -62,8 +63,15 @@ private:
     std::optional<GameData> readGameData() const;
     std::optional<BackupData> readBackup() const;
 
+    /// The file as it was last parsed, so that reading it again unchanged costs no parsing.
+    struct Reading {
+        std::string text;
+        GameData gameData;
+    };
+
     platform::Files& files_;
     const Journey* journey_ = nullptr;
+    mutable std::optional<Reading> lastRead_;
     std::optional<GameData> lastSaved_;
     // While the disk refuses writes, the files are behind the game and must not be read back.
     bool isFileBehind_ = false;

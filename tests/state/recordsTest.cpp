@@ -186,6 +186,15 @@ TEST_F(RecordsTest, FilesDamagedWhileTheGameRunsLoseNothing)
     EXPECT_FALSE(records->loadBackup().soundOn);
 }
 
+TEST_F(RecordsTest, ARecordChangedOnTheDiskIsReadAnew)
+{
+    GameData gameData = start().gameData;
+    EXPECT_EQ(records->load().settings.milesEarned, 0);
+    gameData.settings.milesEarned = 55;
+    files.put(recordFile, toJson(gameData));
+    EXPECT_EQ(records->load().settings.milesEarned, 55);
+}
+
 TEST_F(RecordsTest, TheGameStartsWhenNothingCanBeSaved)
 {
     files.failWrites();
