@@ -13,11 +13,15 @@ constexpr double plainWidth = 7;
 constexpr double frameSide = 20;
 constexpr double shortestBar = 3 * frameSide;
 
-Image& addFrame(Group& bar, const std::string& sheet, int index)
+/// A frame of the sheet in a group that clips it. The canvas draws a clip in whole pixels, so
+/// where two of the translucent frames meet, no row of pixels is covered twice or left out.
+Image& addPiece(Group& bar, const std::string& sheet, int index)
 {
-    Image& image = addImage(bar, sheet, {frameSide, frameSide}, {0, index * frameSide});
+    auto& piece = bar.add<Group>(Point{0, index * frameSide});
+    Image& image = addImage(piece, sheet, {frameSide, frameSide});
     image.frame = {0, index / 3.0, 1, 1 / 3.0};
     image.anchor = anchors::topRight;
+    piece.clipBox = image.bounds();
     return image;
 }
 
@@ -33,9 +37,9 @@ ScrollBar::ScrollBar(Group& parent, double right, double trackLength, const std:
         middle_->anchor = anchors::topRight;
         return;
     }
-    addFrame(*this, sheet, 0);
-    middle_ = &addFrame(*this, sheet, 1);
-    bottom_ = &addFrame(*this, sheet, 2);
+    addPiece(*this, sheet, 0);
+    middle_ = &addPiece(*this, sheet, 1);
+    bottom_ = addPiece(*this, sheet, 2).parent();
 }
 
 void ScrollBar::show(double offset, double limit)
@@ -55,9 +59,13 @@ void ScrollBar::fadeAway()
 
 void ScrollBar::stretchTo(double length)
 {
-    middle_->size.height = bottom_ ? length - 2 * frameSide : length;
-    if (bottom_)
-        bottom_->position.y = length - frameSide;
+    if (!bottom_) {
+        middle_->size.height = length;
+        return;
+    }
+    middle_->size.height = length - 2 * frameSide;
+    middle_->parent()->clipBox->height = middle_->size.height;
+    bottom_->position.y = length - frameSide;
 }
 
 } // namespace roamly::engine

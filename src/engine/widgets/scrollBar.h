@@ -23,9 +23,11 @@ private:
     void stretchTo(double length);
 
     double trackLength_;
+    /// The plain capsule, or the middle frame of the sheet.
     Box* middle_ = nullptr;
-    /// Only a bar from a sheet has ends of their own.
-    Box* bottom_ = nullptr;
+    /// Only a bar from a sheet has ends of their own. Each of its frames lies in a group that
+    /// clips it.
+    Group* bottom_ = nullptr;
 };
 
 } // namespace roamly::engine

@@ -10,10 +10,9 @@ namespace {
 
 constexpr double tolerance = 0.03;
 
-/// Pictures that the game sizes freely: the menu's enamel bars fit their labels, a scroll bar's
-/// thumb grows with its list, and a fade or the puzzle screen's veil is a plain gradient.
-constexpr std::string_view freelySized[] = {"gfx/btn/menuButton", "gfx/misc/scrollBar.png",
-                                            "gfx/panels/panelFade.png"};
+/// Pictures that the game sizes freely: the menu's enamel bars fit their labels, and a fade or the
+/// puzzle screen's veil is a plain gradient.
+constexpr std::string_view freelySized[] = {"gfx/btn/menuButton", "gfx/panels/panelFade.png"};
 
 struct Pixels {
     double width = 0;
@@ -37,10 +36,15 @@ Pixels sizeOf(const std::string& bytes, bool isPng)
     return {1.0 * word(segment + 7), 1.0 * word(segment + 5)};
 }
 
-bool isFreelySized(const std::string& name)
+bool isFreelySized(const engine::Sighting& object)
 {
+    const std::string& name = object.name;
     if (name.starts_with("gfx/bkg/gameScene_bkg") && name.ends_with("_2.png"))
         return true;
+    // A scroll bar's thumb grows with its list in the middle of its three frames; its round ends
+    // keep their shape.
+    if (name == "gfx/misc/scrollBar.png")
+        return std::abs(object.frame.top - 1 / 3.0) < 1e-6;
     return std::ranges::any_of(
         freelySized, [&](std::string_view part) { return name.find(part) != std::string::npos; });
 }
@@ -53,7 +57,7 @@ std::vector<std::string> stretchedPictures(Player& player)
     for (const engine::Sighting& object : player.driver().look()) {
         const Rect& box = object.box;
         if (object.kind != engine::Sighting::Kind::image || box.width < 1 || box.height < 1 ||
-            isFreelySized(object.name))
+            isFreelySized(object))
             continue;
         const auto bytes = player.game().platform.files.read(object.name);
         if (!bytes)
