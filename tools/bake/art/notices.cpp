@@ -130,14 +130,16 @@ void addParkedNotice(Jobs& jobs, const std::string& name, const std::string& tit
     });
 }
 
+/// Low and slim in its picture, so that the puzzle's title just above stays clear of it and the
+/// card still ends above the bottom of a squarer screen.
 void drawOneHintAdded(Canvas& canvas)
 {
-    drawCard(canvas, box(0, -3, 514, 98), {.cornerRadius = 16});
-    drawHintBulb(canvas, {-192, -3}, 35);
-    drawPerforation(canvas, {-138, -42}, {-138, 36});
-    drawText(canvas, "1 free hint added!", {52, -18},
-             {.font = Font::script, .size = 44, .color = berry});
-    drawText(canvas, "Enjoy your Fun Pack. Tap to begin.", {52, 24},
+    drawCard(canvas, box(0, 2, 514, 88), {.cornerRadius = 16});
+    drawHintBulb(canvas, {-192, 2}, 33);
+    drawPerforation(canvas, {-138, -33}, {-138, 37});
+    drawText(canvas, "1 free hint added!", {52, -12},
+             {.font = Font::script, .size = 42, .color = berry});
+    drawText(canvas, "Enjoy your Fun Pack. Tap to begin.", {52, 27},
              {.font = Font::bodyMedium, .size = 20});
 }
 
