@@ -10,13 +10,24 @@ PauseOverlay::PauseOverlay(Group& parent, Game& game, Action onLifted)
     : Group(parent), onLifted_(std::move(onLifted)), sheet_(add<Group>()),
       catcher_(addHitArea(*this, ui::contentSize))
 {
-    const bool isClassic = game.variables.backgroundGlobal == Theme::classic;
     addImage(sheet_, ui::backdropArt(game), {769, 1150}).alpha = 0.995;
-    addText(sheet_, "Game Paused\nTap to Resume", {},
-            ui::bold(48, isClassic ? ui::colors::white : ui::colors::black));
+    addNotice(game.variables.backgroundGlobal == Theme::classic);
     sheet_.alpha = 0;
     catcher_.isVisible = false;
     catcher_.onTouch([this](const Touch& touch) { return follow(touch); });
+}
+
+/// A soft tag behind the words keeps them legible on the pale sky and sun rays of a backdrop.
+void PauseOverlay::addNotice(bool isClassic)
+{
+    engine::Shape& tag =
+        addRect(sheet_, {}, {},
+                {.fill = (isClassic ? ui::colors::navy : ui::colors::paper).faded(0.55),
+                 .cornerRadius = 28});
+    const Text& notice = addText(sheet_, "Game Paused\nTap to Resume", {},
+                                 ui::bold(48, isClassic ? ui::colors::white : ui::colors::black));
+    const Rect lines = notice.linesBounds();
+    tag.size = {lines.width + 56, lines.height + 28};
 }
 
 void PauseOverlay::lower(Milliseconds delay)

@@ -13,6 +13,7 @@ public:
     void lower(Milliseconds delay);
 
 private:
+    void addNotice(bool isClassic);
     bool follow(const Touch& touch);
 
     Action onLifted_;
