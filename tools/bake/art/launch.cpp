@@ -51,7 +51,7 @@ void drawFlightSky(Canvas& canvas)
         canvas.fill(rectangle(box(0, y, area.width, 4)), gold);
 }
 
-void drawStub(Canvas& canvas)
+void drawTearOff(Canvas& canvas)
 {
     drawPerforation(canvas, {-214, 207}, {214, 207});
     constexpr std::pair<const char*, const char*> fields[] = {
@@ -68,7 +68,7 @@ void drawBoardingPass(Canvas& canvas)
 {
     drawWelcome(canvas);
     drawFlightSky(canvas);
-    drawStub(canvas);
+    drawTearOff(canvas);
 }
 
 /// Nose down, and small enough to clear the names of the cities on the flight map.

@@ -27,7 +27,7 @@ constexpr Notice notices[] = {
      Icon::plane, green},
 };
 
-/// A boarding pass with the sign on its stub.
+/// A boarding pass with the sign on its tear-off.
 void drawNotice(Canvas& canvas, const Notice& notice)
 {
     // Low in its picture, clear of the menu's heading.

@@ -1,4 +1,4 @@
-// The frequent-flyer status bar: a membership card with the badge on its stub.
+// The frequent-flyer status bar: a membership card with the badge on its tear-off.
 
 #include "bake/kit/motifs.h"
 #include "bake/kit/panels.h"
@@ -8,7 +8,7 @@ namespace {
 
 using namespace palette;
 
-constexpr double stubEdge = -6;
+constexpr double tearOffEdge = -6;
 constexpr double rowOffset = 21;
 /// Left clear at the top of the picture, where the puzzle's title line comes close.
 constexpr double headroom = 7;
@@ -29,11 +29,11 @@ void drawBar(Canvas& canvas)
     canvas.fill(rectangle(bar, 16.5), vertical(bar, lighter(gold, 0.45), darker(gold, 0.15)));
     canvas.fill(face, navy);
     canvas.clipped(face, [&] {
-        const Shape stub = rectangle({bar.left, bar.top, stubEdge - bar.left, bar.height});
-        canvas.fill(stub, radial({-130, 0}, 130, blue, mix(navy, blue, 0.25)));
-        canvas.clipped(stub, [&] { drawSunburst(canvas, {-130, 0}, 150, white.faded(0.2), 18); });
+        const Shape tearOff = rectangle({bar.left, bar.top, tearOffEdge - bar.left, bar.height});
+        canvas.fill(tearOff, radial({-130, 0}, 130, blue, mix(navy, blue, 0.25)));
+        canvas.clipped(tearOff, [&] { drawSunburst(canvas, {-130, 0}, 150, white.faded(0.2), 18); });
     });
-    drawPerforation(canvas, {stubEdge, -32}, {stubEdge, 39}, cream.faded(0.55));
+    drawPerforation(canvas, {tearOffEdge, -32}, {tearOffEdge, 39}, cream.faded(0.55));
     canvas.stroke(line({8, 2}, {240, 2}), cream.faded(0.18), 1);
     drawCaption(canvas, -rowOffset, "FREE HINT");
     drawCaption(canvas, rowOffset, "NEXT TIER");

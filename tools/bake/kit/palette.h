@@ -6,7 +6,7 @@
 namespace roamly::bake::palette {
 
 constexpr Color cream = rgb(0xFFFAEA);
-/// Cream in the shade: wells, stubs and rules on a card.
+/// Cream in the shade: wells, tear-offs and rules on a card.
 constexpr Color sand = rgb(0xEFE3C4);
 constexpr Color navy = rgb(0x16324F);
 constexpr Color gold = rgb(0xF5B52E);

@@ -1,4 +1,4 @@
-// The three tickets: a poster above, the game's table in the middle and a stub below.
+// The three tickets: a poster above, the game's table in the middle and a tear-off below.
 #include "bake/art/chanceRewards/parts.h"
 #include "bake/kit/figures.h"
 
@@ -11,7 +11,7 @@ using namespace palette;
 
 constexpr Rect card{-257, -506, 514, 916};
 constexpr Rect poster{-243, -492, 486, 424};
-constexpr double stubTop = 356;
+constexpr double tearOffTop = 356;
 
 struct Ticket {
     const char* title;
@@ -100,7 +100,7 @@ void drawPoster(Canvas& canvas, const Ticket& ticket)
     drawRibbon(canvas, box(0, -64, 500, 62), ticket.rule, red);
 }
 
-void drawStub(Canvas& canvas, int number)
+void drawTearOff(Canvas& canvas, int number)
 {
     constexpr double y = 384;
     constexpr std::string_view barWidths = "2113121312211321123112";
@@ -131,10 +131,10 @@ void addTickets(Jobs& jobs)
         addImage(jobs, fmt::format("gfx/panels/rewardTicketPanel{}.png", number), screenSize,
                  [number](Canvas& canvas) {
                      const Ticket& ticket = tickets[number - 1];
-                     drawCard(canvas, card, {.perforations = {stubTop}});
+                     drawCard(canvas, card, {.perforations = {tearOffTop}});
                      ticket.drawTable(canvas);
                      drawPoster(canvas, ticket);
-                     drawStub(canvas, number);
+                     drawTearOff(canvas, number);
                  });
     }
     addPrompt(jobs, "pickTwo1", "Pick two postcards", navy);

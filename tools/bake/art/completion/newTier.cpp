@@ -7,18 +7,18 @@ namespace {
 using namespace palette;
 
 constexpr Point badgeCentre{0, -56};
-constexpr double stubTop = 124;
+constexpr double tearOffTop = 124;
 
 void drawPanel(Canvas& canvas, Variant variant)
 {
     const Rect area = cardArea(variant);
-    drawTicket(canvas, area, {stubTop}, [&] {
-        const Rect night = strip(area.top, stubTop - 14);
+    drawTicket(canvas, area, {tearOffTop}, [&] {
+        const Rect night = strip(area.top, tearOffTop - 14);
         drawSky(canvas, night, darker(navy, 0.2), purple, badgeCentre);
         canvas.fill(radial(badgeCentre, 230, gold.faded(0.55), gold.faded(0)));
         drawConfetti(canvas, inset(night, 16), 54);
-        drawCloudBank(canvas, stubTop - 22, cream, mix(purple, cream, 0.6));
-        canvas.fill(rectangle(strip(stubTop - 14, cardBottom)), cream);
+        drawCloudBank(canvas, tearOffTop - 22, cream, mix(purple, cream, 0.6));
+        canvas.fill(rectangle(strip(tearOffTop - 14, cardBottom)), cream);
 
         drawHeadline(canvas, "You've been\nUpgraded!", {0, (area.top - 320) / 2 - 3}, 74);
         drawRibbon(canvas, box(0, -282, 490, 70), "NEW FREQUENT FLYER TIER");

@@ -8,14 +8,14 @@ namespace {
 using namespace palette;
 
 constexpr Size shortSheet{769, 1060};
-constexpr double stubTop = 110;
+constexpr double tearOffTop = 110;
 constexpr Color sunset = rgb(0xFFCF7A);
 
 /// The lower part of the Fun Pack and replay panels: a luggage tag for the time.
-void drawTimeStub(Canvas& canvas, Color haze)
+void drawTimeTearOff(Canvas& canvas, Color haze)
 {
-    drawCloudBank(canvas, stubTop - 34, cream, mix(haze, cream, 0.6));
-    canvas.fill(rectangle(strip(stubTop - 14, cardBottom)), cream);
+    drawCloudBank(canvas, tearOffTop - 34, cream, mix(haze, cream, 0.6));
+    canvas.fill(rectangle(strip(tearOffTop - 14, cardBottom)), cream);
     drawText(canvas, "Your time", {0, 158}, {.font = Font::script, .size = 46, .color = orange});
     drawLuggageTag(canvas, box(0, 268, 410, 140));
     drawCaption(canvas, "THANK YOU FOR FLYING WITH US", {0, 370}, 16, slate);
@@ -25,29 +25,29 @@ void drawTimeStub(Canvas& canvas, Color haze)
 void drawFunPack(Canvas& canvas, Variant variant)
 {
     const Rect area = cardArea(variant).intersection(canvas.bounds());
-    drawTicket(canvas, area, {stubTop}, [&] {
-        drawSky(canvas, strip(area.top, stubTop), berry, sunset, {-105, -190});
+    drawTicket(canvas, area, {tearOffTop}, [&] {
+        drawSky(canvas, strip(area.top, tearOffTop), berry, sunset, {-105, -190});
         drawConfetti(canvas, inset(strip(area.top, 20), 16), 44);
         drawHeadline(canvas, "Fun Pack\nComplete!", {0, (area.top - 325) / 2}, 74);
         drawVelsa(canvas, {140, 96}, 400, Pose::present, true);
         drawEmoji(canvas, "🎁", {-150, 8}, 88);
         drawEmoji(canvas, "🧳", {-62, 14}, 96);
-        drawTimeStub(canvas, sunset);
+        drawTimeTearOff(canvas, sunset);
     });
 }
 
 void drawReplay(Canvas& canvas, Variant variant)
 {
     const Rect area = cardArea(variant).intersection(canvas.bounds());
-    drawTicket(canvas, area, {stubTop}, [&] {
-        drawSky(canvas, strip(area.top, stubTop), darker(teal, 0.15), rgb(0xBDEBDD), {120, -120});
+    drawTicket(canvas, area, {tearOffTop}, [&] {
+        drawSky(canvas, strip(area.top, tearOffTop), darker(teal, 0.15), rgb(0xBDEBDD), {120, -120});
         drawConfetti(canvas, inset(strip(area.top, -300), 16), 14);
         drawCloud(canvas, {-196, -176}, 130, 1, white.faded(0.85));
         drawClimbingAirliner(canvas, {-112, -232}, 230);
         drawHeadline(canvas, "Smooth\nLanding!", {0, (area.top - 325) / 2}, 74);
         drawPassportStamp(canvas, {-120, -62}, 84, "SOLVED", "ONCE MORE", navy);
         drawBrannic(canvas, {142, 96}, 400, Pose::salute, true);
-        drawTimeStub(canvas, teal);
+        drawTimeTearOff(canvas, teal);
     });
 }
 

@@ -14,13 +14,13 @@ using namespace palette;
 constexpr Size pageSize{768, 934};
 constexpr Rect card = box(0, 0, 504, 894);
 constexpr Rect exampleArea{-228, -204, 456, 448};
-constexpr double stubTop = 322;
+constexpr double tearOffTop = 322;
 
 /// Everything but the example.
 void drawPage(Canvas& canvas, const char* title, const char* rule, const char* moral,
               const char* tip)
 {
-    drawCard(canvas, card, {.title = " ", .bandHeight = 96, .perforations = {stubTop}});
+    drawCard(canvas, card, {.title = " ", .bandHeight = 96, .perforations = {tearOffTop}});
     drawText(canvas, "HOW TO PLAY", {0, -425}, {.size = 15, .color = gold, .tracking = 0.25});
     drawText(canvas, title, {0, -387}, {.size = 44, .color = cream, .maxWidth = 350});
     drawTextInBox(canvas, rule, {-224, -330, 448, 110},

@@ -36,7 +36,7 @@ void drawBlankCard(Canvas& canvas)
     drawGrain(canvas);
 }
 
-void drawStub(Canvas& canvas, const Label& label)
+void drawTearOff(Canvas& canvas, const Label& label)
 {
     drawPerforation(canvas, {150, -37}, {150, 34}, cream.faded(0.6));
     canvas.erase(circle({150, -45}, 6) + circle({150, 41}, 6));
@@ -65,7 +65,7 @@ void drawLabel(Canvas& canvas, const Label& label)
               .drop = 2});
     drawText(canvas, label.caption, {-126, 22},
              {.size = 15, .color = lighter(gold, 0.55), .align = Align::left, .tracking = 0.12});
-    drawStub(canvas, label);
+    drawTearOff(canvas, label);
 }
 
 void drawSeal(Canvas& canvas, const char* above, const char* below)

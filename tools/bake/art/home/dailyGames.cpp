@@ -1,4 +1,4 @@
-// Two tickets, one for each of today's puzzles. The game lays a button on the stub of each.
+// Two tickets, one for each of today's puzzles. The game lays a button on the tear-off of each.
 #include "bake/art/home/home.h"
 #include "bake/kit/emoji.h"
 #include "bake/kit/icons.h"

@@ -47,12 +47,12 @@ void addCutting(Jobs& jobs, const std::string& name, const Cutting& cutting)
     });
 }
 
-/// Every page letters its heading on the sky, and has its buttons on the stub.
+/// Every page letters its heading on the sky, and has its buttons on the tear-off.
 void drawPageCard(Canvas& canvas)
 {
     constexpr Rect card{-252, -492, 510, 692};
     constexpr Rect heaven{card.left, card.top, card.width, 134};
-    constexpr double stubTop = 104;
+    constexpr double tearOffTop = 104;
     drawCard(canvas, card, {.airmail = true});
     canvas.clipped(rectangle(inset(card, 12), 10), [&] {
         canvas.clipped(rectangle(heaven), [&] {
@@ -61,12 +61,12 @@ void drawPageCard(Canvas& canvas)
             drawCloud(canvas, {-226, heaven.bottom() + 4}, 120, 1, cream);
             drawCloud(canvas, {236, heaven.bottom() + 4}, 100, 2, cream);
         });
-        canvas.fill(rectangle({card.left, stubTop, card.width, card.bottom() - stubTop}), sand);
-        drawPerforation(canvas, {card.left, stubTop}, {card.right(), stubTop});
+        canvas.fill(rectangle({card.left, tearOffTop, card.width, card.bottom() - tearOffTop}), sand);
+        drawPerforation(canvas, {card.left, tearOffTop}, {card.right(), tearOffTop});
     });
 }
 
-/// Three tickets, of which only the tops and the stubs stand clear of the cards and the envelope.
+/// Three tickets, of which only the tops and the tear-offs stand clear of the cards and the envelope.
 void drawTicketStack(Canvas& canvas)
 {
     const std::pair<Color, double> tickets[] = {{berry, -10}, {gold, 8}, {blue, -2}};
