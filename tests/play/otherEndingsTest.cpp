@@ -10,6 +10,15 @@ class Endings : public testing::Test {
 protected:
     void finishFunPack() { player.finish({PuzzleKind::sponsored, 1}); }
 
+    /// Watches a panel's show, which keeps the puzzle screen to its end and then gives way to a menu.
+    void watchShowLeadBackTo(std::span<const Moment> moments, SceneName menu)
+    {
+        watchShow(player, moments);
+        EXPECT_EQ(player.scene(), SceneName::gameScene);
+        player.wait(220ms);
+        EXPECT_EQ(player.scene(), menu);
+    }
+
     Solver player;
 };
 
@@ -128,10 +137,7 @@ TEST_F(Endings, EveryThirdBonusPuzzleLeadsBackThroughAnInterstitial)
         {800ms, "ffTier3.png", {"successSound"}},
         {4890ms, "ffTier3.png", {}},
     };
-    watchShow(player, firstSolve);
-    EXPECT_EQ(player.scene(), SceneName::gameScene);
-    player.wait(220ms);
-    EXPECT_EQ(player.scene(), SceneName::perkMenu);
+    watchShowLeadBackTo(firstSolve, SceneName::perkMenu);
     EXPECT_EQ(player.game().variables.tierNumberGlobal, 3);
 
     player.finish({PuzzleKind::bonus, 3});
@@ -151,10 +157,7 @@ TEST_F(Endings, AnInflightPuzzleLeadsBackToItsPack)
         {1500ms, "2:05", {"successSound"}},
         {5390ms, "2:05", {}},
     };
-    watchShow(player, moments);
-    EXPECT_EQ(player.scene(), SceneName::gameScene);
-    player.wait(220ms);
-    EXPECT_EQ(player.scene(), SceneName::inflightPuzzleMenu);
+    watchShowLeadBackTo(moments, SceneName::inflightPuzzleMenu);
     EXPECT_EQ(player.game().variables.puzzlePackLocationNumber,
               player.game().journey.determinePuzzlePackLocationNumber(12));
 }

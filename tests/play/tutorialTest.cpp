@@ -5,24 +5,34 @@ namespace {
 
 using testing::Contains;
 
-TEST(Tutorial, ANewPlayerGivesConsentAndPractisesTheirWayIntoPuzzleOne)
+/// Starts the game for a new player and turns past the tutorial's welcome page.
+void passTheWelcome(Player& player)
 {
-    Player player;
-    player.options.country = "FR";
     player.launch();
     player.wait(2s);
     player.tap("Let's get going!");
     player.wait(1s);
+}
 
-    player.tap("privacyPolicyButton.png");
+/// Presses a page's button and waits while the next page slides in.
+void turnPage(Player& player, const char* button)
+{
+    player.tap(button);
     player.wait(1s);
-    player.tap("closeButton.png");
-    player.wait(1s);
+}
+
+TEST(Tutorial, ANewPlayerGivesConsentAndPractisesTheirWayIntoPuzzleOne)
+{
+    Player player;
+    player.options.country = "FR";
+    passTheWelcome(player);
+
+    turnPage(player, "privacyPolicyButton.png");
+    turnPage(player, "closeButton.png");
     player.tap("okButton3Grey.png");
     EXPECT_TRUE(player.record().settings.googleConsent);
     EXPECT_EQ(player.backup().adTrackingConsent, true);
-    player.tap("okButton3.png");
-    player.wait(1s);
+    turnPage(player, "okButton3.png");
 
     player.drag({-98, -67}, {90, -67});
     EXPECT_THAT(player.takeEventNames("sound"), Contains("audio/successSound.wav"));
@@ -44,8 +54,7 @@ TEST(Tutorial, ANewPlayerGivesConsentAndPractisesTheirWayIntoPuzzleOne)
     player.tap("skipTutorialButton.png");
     ASSERT_EQ(player.scene(), SceneName::tutorialScene) << "a card that is leaving starts nothing";
     player.wait(1s);
-    player.tap("This is a trip!");
-    player.wait(1s);
+    turnPage(player, "This is a trip!");
     player.tap("To the puzzles!");
 
     EXPECT_EQ(player.scene(), SceneName::gameScene);
@@ -56,14 +65,10 @@ TEST(Tutorial, ANewPlayerGivesConsentAndPractisesTheirWayIntoPuzzleOne)
 TEST(Tutorial, APracticePagesButtonTellsASwipeFromATap)
 {
     Player player;
-    player.launch();
-    player.wait(2s);
-    player.tap("Let's get going!");
-    player.wait(1s);
+    passTheWelcome(player);
     player.takeEvents("sound");
 
-    player.tap("I've got it.");
-    player.wait(1s);
+    turnPage(player, "I've got it.");
     player.drag({0, 148}, {20, 148});
 
     EXPECT_THAT(player.takeEventNames("sound"),
@@ -87,10 +92,7 @@ TEST(Tutorial, ASwipeCountsOnlyAlongTheWordThatThePageShows)
         {"All clear.", {-94, -157}, {94, 31}, true},
     };
     Player player;
-    player.launch();
-    player.wait(2s);
-    player.tap("Let's get going!");
-    player.wait(1s);
+    passTheWelcome(player);
     for (const auto& [page, from, to, advances] : swipes) {
         SCOPED_TRACE(page);
         player.drag(from, to);
@@ -102,14 +104,9 @@ TEST(Tutorial, ASwipeCountsOnlyAlongTheWordThatThePageShows)
 TEST(Tutorial, TheWordOnTheHintPageIsFoundOnlyFromItsFirstLetter)
 {
     Player player;
-    player.launch();
-    player.wait(2s);
-    player.tap("Let's get going!");
-    player.wait(1s);
-    player.tap("I've got it.");
-    player.wait(1s);
-    player.tap("All clear.");
-    player.wait(1s);
+    passTheWelcome(player);
+    turnPage(player, "I've got it.");
+    turnPage(player, "All clear.");
 
     player.drag({0, -63}, {188, -251});
     player.drag({94, -158}, {-94, 31});
