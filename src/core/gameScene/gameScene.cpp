@@ -6,6 +6,7 @@
 #include "ui/backdrop.h"
 #include "ui/buttons.h"
 #include "ui/game.h"
+#include "ui/textTag.h"
 
 namespace roamly::core {
 
@@ -79,11 +80,8 @@ void GameScene::addTitle()
     const Theme theme = game_.variables.backgroundGlobal;
     const bool isOnPaleGround = theme == Theme::classic || theme == Theme::autumn;
     constexpr Point place{0, 400};
-    // A soft tag behind the title keeps it legible when the particles drift thick behind it.
-    engine::Shape& tag =
-        addRect(layers_.footer, {}, place,
-                {.fill = (isOnPaleGround ? ui::colors::paper : ui::colors::navy).faded(0.55),
-                 .cornerRadius = 16});
+    // The tag keeps the title legible when the particles drift thick behind it.
+    engine::Shape& tag = ui::addTextTag(layers_.footer, place, !isOnPaleGround, 16);
     Text& title = addText(layers_.footer, titleOf(visit_), place,
                           ui::bold(24, isOnPaleGround ? Color::grey(0.3) : ui::colors::white));
     title.shrinkToFit({520, 40}, 16);

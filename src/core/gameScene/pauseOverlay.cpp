@@ -2,6 +2,7 @@
 
 #include "ui/backdrop.h"
 #include "ui/game.h"
+#include "ui/textTag.h"
 #include "ui/touchBlocker.h"
 
 namespace roamly::core {
@@ -20,10 +21,7 @@ PauseOverlay::PauseOverlay(Group& parent, Game& game, Action onLifted)
 /// A soft tag behind the words keeps them legible on the pale sky and sun rays of a backdrop.
 void PauseOverlay::addNotice(bool isClassic)
 {
-    engine::Shape& tag =
-        addRect(sheet_, {}, {},
-                {.fill = (isClassic ? ui::colors::navy : ui::colors::paper).faded(0.55),
-                 .cornerRadius = 28});
+    engine::Shape& tag = ui::addTextTag(sheet_, {}, isClassic, 28);
     const Text& notice = addText(sheet_, "Game Paused\nTap to Resume", {},
                                  ui::bold(48, isClassic ? ui::colors::white : ui::colors::black));
     const Rect lines = notice.linesBounds();
