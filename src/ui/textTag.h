@@ -11,10 +11,11 @@ namespace roamly::ui {
 /// behind: navy behind light lettering, paper behind dark. Its size is the caller's, once the
 /// text has its final size.
 inline engine::Shape& addTextTag(Group& parent, Point place, bool isBehindLightLettering,
-                         double cornerRadius)
+                                 double cornerRadius)
 {
     const Color ground = isBehindLightLettering ? colors::navy : colors::paper;
-    return engine::addRect(parent, {}, place, {.fill = ground.faded(0.55), .cornerRadius = cornerRadius});
+    return engine::addRect(parent, {}, place,
+                           {.fill = ground.faded(0.55), .cornerRadius = cornerRadius});
 }
 
 } // namespace roamly::ui

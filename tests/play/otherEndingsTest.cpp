@@ -10,7 +10,7 @@ class Endings : public testing::Test {
 protected:
     void finishFunPack() { player.finish({PuzzleKind::sponsored, 1}); }
 
-    /// Watches a panel's show, which keeps the puzzle screen to its end and then gives way to a menu.
+    /// Watches a show that keeps the puzzle screen to its end and then gives way to a menu.
     void watchShowLeadBackTo(std::span<const Moment> moments, SceneName menu)
     {
         watchShow(player, moments);

@@ -31,7 +31,9 @@ void drawBar(Canvas& canvas)
     canvas.clipped(face, [&] {
         const Shape tearOff = rectangle({bar.left, bar.top, tearOffEdge - bar.left, bar.height});
         canvas.fill(tearOff, radial({-130, 0}, 130, blue, mix(navy, blue, 0.25)));
-        canvas.clipped(tearOff, [&] { drawSunburst(canvas, {-130, 0}, 150, white.faded(0.2), 18); });
+        canvas.clipped(tearOff, [&] {
+            drawSunburst(canvas, {-130, 0}, 150, white.faded(0.2), 18);
+        });
     });
     drawPerforation(canvas, {tearOffEdge, -32}, {tearOffEdge, 39}, cream.faded(0.55));
     canvas.stroke(line({8, 2}, {240, 2}), cream.faded(0.18), 1);

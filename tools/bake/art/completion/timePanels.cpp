@@ -40,7 +40,8 @@ void drawReplay(Canvas& canvas, Variant variant)
 {
     const Rect area = cardArea(variant).intersection(canvas.bounds());
     drawTicket(canvas, area, {tearOffTop}, [&] {
-        drawSky(canvas, strip(area.top, tearOffTop), darker(teal, 0.15), rgb(0xBDEBDD), {120, -120});
+        drawSky(canvas, strip(area.top, tearOffTop), darker(teal, 0.15), rgb(0xBDEBDD),
+                {120, -120});
         drawConfetti(canvas, inset(strip(area.top, -300), 16), 14);
         drawCloud(canvas, {-196, -176}, 130, 1, white.faded(0.85));
         drawClimbingAirliner(canvas, {-112, -232}, 230);

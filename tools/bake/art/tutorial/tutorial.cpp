@@ -61,12 +61,13 @@ void drawPageCard(Canvas& canvas)
             drawCloud(canvas, {-226, heaven.bottom() + 4}, 120, 1, cream);
             drawCloud(canvas, {236, heaven.bottom() + 4}, 100, 2, cream);
         });
-        canvas.fill(rectangle({card.left, tearOffTop, card.width, card.bottom() - tearOffTop}), sand);
+        canvas.fill(rectangle({card.left, tearOffTop, card.width, card.bottom() - tearOffTop}),
+                    sand);
         drawPerforation(canvas, {card.left, tearOffTop}, {card.right(), tearOffTop});
     });
 }
 
-/// Three tickets, of which only the tops and the tear-offs stand clear of the cards and the envelope.
+/// Three tickets, of which only the tops and tear-offs stand clear of the cards and envelope.
 void drawTicketStack(Canvas& canvas)
 {
     const std::pair<Color, double> tickets[] = {{berry, -10}, {gold, 8}, {blue, -2}};
