@@ -9,12 +9,12 @@ void Director::go(SceneMaker maker, Milliseconds crossFade)
     request_ = {std::move(maker), crossFade};
 }
 
-void Director::changeScene()
+void Director::changeScene(Milliseconds holdTouches)
 {
     while (request_) {
         dismissCurrent();
         const Request request = *std::exchange(request_, std::nullopt);
-        enter(request);
+        enter(request, holdTouches);
     }
 }
 
@@ -27,9 +27,10 @@ void Director::dismissCurrent()
     static_cast<Object*>(frame_)->retire();
 }
 
-void Director::enter(const Request& request)
+void Director::enter(const Request& request, Milliseconds holdTouches)
 {
     frame_ = &layer_.add<Group>();
+    frame_->holdTouches(holdTouches);
     foreground_ = &frame_->add<Group>();
     scene_ = &request.maker(*frame_);
     foreground_->toFront();

@@ -50,13 +50,13 @@ void Group::drawChildren(const View& view)
         child->drawWithin(view);
 }
 
-bool Group::findTouched(Point point, std::vector<Object*>& listeners)
+bool Group::findTouched(Point point, TouchSearch& search)
 {
     if (clipBox && !clipBox->contains(point))
         return false;
     bool isTouched = clipBox.has_value();
-    for (auto child = children_.rbegin(); child != children_.rend(); ++child)
-        isTouched |= (*child)->findTouchedWithin(point, listeners);
+    for (auto child = children_.rbegin(); child != children_.rend() && !search.isStopped; ++child)
+        isTouched |= (*child)->findTouchedWithin(point, search);
     return isTouched;
 }
 

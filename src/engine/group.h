@@ -30,7 +30,7 @@ public:
 
 protected:
     void draw(const View& view) override;
-    bool findTouched(Point point, std::vector<Object*>& listeners) override;
+    bool findTouched(Point point, TouchSearch& search) override;
     void retire() override;
 
 private:

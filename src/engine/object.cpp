@@ -4,6 +4,8 @@
 #include "engine/stage.h"
 #include "engine/timers.h"
 
+#include <algorithm>
+
 namespace roamly::engine {
 
 Object::Object(Group& parent)
@@ -70,6 +72,11 @@ void Object::takeFocus()
     stage_.touches_.focusOn(*this);
 }
 
+void Object::holdTouches(Milliseconds time)
+{
+    touchesHeldUntil_ = std::max(touchesHeldUntil_, stage_.now() + time);
+}
+
 Transform Object::toParent() const
 {
     if (rotation == 0)
@@ -89,7 +96,7 @@ bool Object::covers(Point screenPoint) const
     return transform.isInvertible() && bounds().contains(transform.inverse()(screenPoint));
 }
 
-bool Object::findTouched(Point point, std::vector<Object*>& /*listeners*/)
+bool Object::findTouched(Point point, TouchSearch& /*search*/)
 {
     return bounds().contains(point);
 }
@@ -137,16 +144,23 @@ void Object::drawWithin(const View& parentView)
           parentView.isResizing || resizingAt_ == stage_.now()});
 }
 
-bool Object::findTouchedWithin(Point parentPoint, std::vector<Object*>& listeners)
+bool Object::findTouchedWithin(Point parentPoint, TouchSearch& search)
 {
     const Transform transform = toParent();
     if (!isShown() || isRetired_ || !transform.isInvertible())
         return false;
-    if (!findTouched(transform.inverse()(parentPoint), listeners))
-        return false;
-    if (touchListener_)
-        listeners.push_back(this);
-    return true;
+    if (stage_.now() < touchesHeldUntil_) {
+        search.isStopped = search.isHeld = true;
+        return true;
+    }
+    const bool isUnder = findTouched(transform.inverse()(parentPoint), search);
+    // A shield among the children stands in front of this object's own listener.
+    if (search.isStopped)
+        return true;
+    if (isUnder && touchListener_)
+        search.listeners.push_back(this);
+    search.isStopped = isShield;
+    return isUnder;
 }
 
 } // namespace roamly::engine

@@ -69,6 +69,12 @@ public:
     bool passesTouchesOn = false;
     /// From now to its end, the running touch comes to this object alone.
     void takeFocus();
+    /// Nothing behind a shown shield takes a touch, wherever the shield stands: a panel guards what
+    /// lies beneath it from the moment it starts to slide in, not only once it covers it.
+    bool isShield = false;
+    /// For a while from now, neither the object nor anything behind it takes a touch, and a touch
+    /// that begins on it reaches nobody: a screen that a tap has just led to, say.
+    void holdTouches(Milliseconds time);
 
     /// The box that the object covers, in its own units.
     virtual Rect bounds() const = 0;
@@ -84,7 +90,7 @@ protected:
     virtual void draw(const View& view) = 0;
     /// Appends, front to back, whatever listens under a point in the object's own units, itself
     /// aside. Returns whether the object lies under the point.
-    virtual bool findTouched(Point point, std::vector<Object*>& listeners);
+    virtual bool findTouched(Point point, TouchSearch& search);
     /// Ends the object's work for good, and its children's.
     virtual void retire();
 
@@ -103,7 +109,7 @@ private:
     void requestDrawing();
     void noteResizing(bool isResizing);
     void drawWithin(const View& parentView);
-    bool findTouchedWithin(Point parentPoint, std::vector<Object*>& listeners);
+    bool findTouchedWithin(Point parentPoint, TouchSearch& search);
 
     Stage& stage_;
     Group* parent_ = nullptr;
@@ -112,6 +118,7 @@ private:
     TouchListener touchListener_;
     std::shared_ptr<Object*> lifeline_;
     std::optional<Milliseconds> resizingAt_;
+    Milliseconds touchesHeldUntil_{};
 };
 
 /// Refers to an object that may go before its holder does, such as a panel that removes itself.

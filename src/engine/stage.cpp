@@ -65,11 +65,11 @@ bool Stage::renderToPng(Object& object, const FilePath& file)
     });
 }
 
-void Stage::settle()
+void Stage::settle(Milliseconds holdSceneTouches)
 {
     if (director_.hasRequest()) {
         touches_.abandonTouch();
-        director_.changeScene();
+        director_.changeScene(holdSceneTouches);
     }
     // One at a time, since a destructor may remove more.
     while (!discarded_.empty()) {
@@ -82,7 +82,7 @@ void Stage::touch(TouchPhase phase, Point pixel)
 {
     settle();
     touches_.route(phase, toPixels().inverse()(pixel));
-    settle();
+    settle(Director::settleTime);
     requestDrawing();
 }
 

@@ -47,8 +47,9 @@ public:
     bool renderToPng(Object& object, const FilePath& file);
 
     void requestDrawing() { needsDrawing_ = true; }
-    /// Ends an event: changes the scene if asked to, and frees what was removed.
-    void settle();
+    /// Ends an event: changes the scene if asked to, and frees what was removed. A scene entered
+    /// at the end of a touch settles before it takes another.
+    void settle(Milliseconds holdSceneTouches = {});
 
     void touch(TouchPhase phase, Point pixel) override;
     void wheel(Point pixel, double notches) override;

@@ -3,6 +3,8 @@
 #include "engine/units.h"
 #include "platform/application.h"
 
+#include <vector>
+
 namespace roamly::engine {
 
 class Object;
@@ -23,5 +25,15 @@ struct Touch {
 
 /// Returns true when it has handled the touch, which then goes no further back.
 using TouchListener = std::function<bool(const Touch&)>;
+
+/// What lies under a finger: the listeners, front to back, down to the first thing that keeps the
+/// touch from whatever lies behind it.
+struct TouchSearch {
+    std::vector<Object*> listeners;
+    /// Nothing further back may hear the touch.
+    bool isStopped = false;
+    /// It was stopped by an object that holds its touches, so the touch is for nobody.
+    bool isHeld = false;
+};
 
 } // namespace roamly::engine

@@ -22,10 +22,14 @@ void TouchRouter::route(TouchPhase phase, Point position)
             deliver(*holder, touch);
         return;
     }
-    for (Object* listener : listenersAt(position)) {
+    const TouchSearch found = search(position);
+    for (Object* listener : found.listeners) {
         if (deliver(*listener, touch))
-            break;
+            return;
     }
+    // Lifting the finger and putting it down again is the only way to reach what was held.
+    if (phase == TouchPhase::began && found.isHeld)
+        abandonTouch();
 }
 
 void TouchRouter::focusOn(Object& object)
@@ -33,11 +37,11 @@ void TouchRouter::focusOn(Object& object)
     focus_ = Ref<Object>(object);
 }
 
-std::vector<Object*> TouchRouter::listenersAt(Point position) const
+TouchSearch TouchRouter::search(Point position) const
 {
-    std::vector<Object*> listeners;
-    root_.findTouchedWithin(position, listeners);
-    return listeners;
+    TouchSearch search;
+    root_.findTouchedWithin(position, search);
+    return search;
 }
 
 bool TouchRouter::deliver(Object& target, Touch touch)

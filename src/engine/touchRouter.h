@@ -16,9 +16,10 @@ public:
     void abandonTouch() { focus_ = Ref<Object>(); }
 
     /// Whatever listens under a point of the screen, front to back.
-    std::vector<Object*> listenersAt(Point position) const;
+    std::vector<Object*> listenersAt(Point position) const { return search(position).listeners; }
 
 private:
+    TouchSearch search(Point position) const;
     static bool deliver(Object& target, Touch touch);
 
     Object& root_;

@@ -31,11 +31,13 @@ void SlidingPanel::close()
 
 engine::Transition SlidingPanel::slideIn(Milliseconds time)
 {
+    isShield = true;
     return animate(time).xTo(0).eased(easing::out);
 }
 
 engine::Transition SlidingPanel::slideOut(Milliseconds time)
 {
+    isShield = false;
     return animate(time).xTo(parkedX).eased(easing::in);
 }
 

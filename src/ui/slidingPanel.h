@@ -26,7 +26,9 @@ public:
     /// From the start of the slide out: what the panel still had to add is no longer wanted.
     bool isClosing() const { return isClosing_; }
 
-    /// The bare movements, for a panel with a timing or a sound of its own.
+    /// The bare movements, for a panel with a timing or a sound of its own. From the moment it is
+    /// sent in, the panel keeps touches from what lies beneath it, wherever it stands on its way;
+    /// sent out, it guards nothing.
     engine::Transition slideIn(Milliseconds time = slideTime);
     engine::Transition slideOut(Milliseconds time = slideTime);
 

@@ -90,5 +90,34 @@ TEST_F(Lifetime, ASceneChangesOnlyAfterTheEventThatAskedForIt)
     EXPECT_THAT(takeNotes(), ElementsAre("show second", "destroy first"));
 }
 
+TEST_F(Lifetime, AScreenThatATapLeadsToTakesNoTapUntilItHasSettled)
+{
+    const SceneMaker next = [&](Group& parent) -> Scene& {
+        auto& scene = parent.add<NotingScene>(notes, "next");
+        addHitArea(scene, {100, 100}).onTouch(noteTouch("tap on next"));
+        return scene;
+    };
+    stage.director().go([&](Group& parent) -> Scene& {
+        auto& scene = parent.add<NotingScene>(notes, "first");
+        addHitArea(scene, {100, 100}).onTouch([&](const Touch& touch) {
+            if (touch.phase == TouchPhase::ended)
+                stage.director().go(next);
+            return true;
+        });
+        return scene;
+    });
+    tap();
+    takeNotes();
+
+    tap();
+    touch(TouchPhase::began, {});
+    wait(Director::settleTime);
+    touch(TouchPhase::ended, {});
+    EXPECT_THAT(takeNotes(), IsEmpty());
+
+    tap();
+    EXPECT_THAT(takeNotes(), ElementsAre("tap on next", "tap on next"));
+}
+
 } // namespace
 } // namespace roamly::engine

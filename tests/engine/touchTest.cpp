@@ -46,6 +46,39 @@ TEST_F(Touches, StayWithTheFocusAndDoNotFallThroughWhenItGoes)
     EXPECT_THAT(takeNotes(), ElementsAre("beneath"));
 }
 
+TEST_F(Touches, NothingBehindAShieldHearsThemWhereverTheShieldStands)
+{
+    addListener(layer, "beneath", true).size = {2000, 200};
+    auto& panel = layer.add<Group>(Point{784, 0});
+    addListener(panel, "on the panel", false);
+    addListener(panel, "beside the panel", true).position = {-300, 0};
+
+    panel.isShield = true;
+    tap({0, 0});
+    tap({784, 0});
+    EXPECT_THAT(takeNotes(), ElementsAre("on the panel", "on the panel"));
+
+    panel.isShield = false;
+    tap({0, 0});
+    EXPECT_THAT(takeNotes(), ElementsAre("beneath", "beneath"));
+}
+
+TEST_F(Touches, ATouchThatBeginsOnAHeldObjectReachesNobodyToItsEnd)
+{
+    addListener(layer, "beneath", true).size = {400, 400};
+    auto& panel = layer.add<Group>();
+    addListener(panel, "on the panel", true);
+    addListener(layer, "in front", false).position = {0, 100};
+
+    panel.holdTouches(300ms);
+    touch(TouchPhase::began, {0, 0});
+    wait(400ms);
+    touch(TouchPhase::moved, {0, 10});
+    touch(TouchPhase::ended, {0, 0});
+    touch(TouchPhase::began, {0, 100});
+    EXPECT_THAT(takeNotes(), ElementsAre("in front", "beneath"));
+}
+
 /// Twenty rows of 100 in a window of 400 around the screen centre; every fifth is a category.
 class Lists : public StageTest {
 protected:

@@ -155,6 +155,7 @@ TEST_F(DailyDownload, APuzzleOfANewerKindOpensOnItsNoticeToUpdate)
     player.tap("Daily Puzzle");
     EXPECT_EQ(player.game().variables.puzzle(), (PuzzleId{PuzzleKind::daily, today}));
     ASSERT_TRUE(player.waitFor("needToUpdatePanel.png"));
+    player.wait(1s);
     player.tapAt({});
     EXPECT_TRUE(player.reaches(SceneName::startScene));
 }

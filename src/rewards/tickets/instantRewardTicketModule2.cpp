@@ -30,7 +30,7 @@ public:
     Rect bounds() const override { return Rect::around({}, pictureSize); }
 
 protected:
-    bool findTouched(Point point, std::vector<Object*>& /*listeners*/) override
+    bool findTouched(Point point, engine::TouchSearch& /*search*/) override
     {
         return bounds().contains(point);
     }
