@@ -19,6 +19,15 @@ class PuzzleValidatorTest : public testing::Test, public platform::Console {
 protected:
     void print(std::string_view line) override { lines.emplace_back(line); }
 
+    /// The findings on a file of this text.
+    Lines findingsIn(const std::string& text)
+    {
+        files.put("p/1.json", text);
+        lines.clear();
+        validator.checkPuzzles(1, "p/", {.firstInspected = 1});
+        return {lines.begin() + 5, lines.end() - 2};
+    }
+
     /// The findings on a sound puzzle with these keys changed.
     Lines findingsWith(const char* changes)
     {
@@ -26,11 +35,11 @@ protected:
             "puzzleGrid": [["C","A","T"], ["G","O","D"], ["X","Y","Z"]],
             "puzzleAnswers": ["cat", "DOG"]})");
         puzzle.merge_patch(json::parse(changes));
-        files.put("p/1.json", puzzle.dump());
-        lines.clear();
-        validator.checkPuzzles(1, "p/", {.firstInspected = 1});
-        return {lines.begin() + 5, lines.end() - 2};
+        return findingsIn(puzzle.dump());
     }
+
+    const std::string alert = "********ALERT! Puzzle 1";
+    const std::string badGridGraphic = "******** FATAL ERROR! Puzzle 1 has a bad gridGraphic name!";
 
     support::MemoryFiles files;
     Lines lines;
@@ -41,7 +50,6 @@ protected:
 
 TEST_F(PuzzleValidatorTest, ReportsEachKindOfMistake)
 {
-    const std::string alert = "********ALERT! Puzzle 1";
     const std::vector<std::pair<const char*, Lines>> cases{
         {"{}", {}},
         {R"({"puzzleGrid": 3})", {alert + ": There's a fatal syntax error in the puzzle."}},
@@ -72,7 +80,7 @@ TEST_F(PuzzleValidatorTest, ReportsEachKindOfMistake)
         {R"({"gridGraphic": [
              {"graphicName": "farm.png", "dimX": 1, "dimY": 1, "coordX": 0, "coordY": 0},
              {"graphicName": "zoo.png", "dimX": 1, "dimY": 1, "coordX": 0, "coordY": 0}]})",
-         {"******** FATAL ERROR! Puzzle 1 has a bad gridGraphic name!"}},
+         {badGridGraphic}},
         {R"({"logicNumber": 13, "puzzleGraphic": "farm"})", {}},
         {R"({"logicNumber": 13})", {alert + " doesn't have a Photo Finder picture!"}},
         {R"({"logicNumber": 13, "puzzleGraphic": "zoo"})",
@@ -85,6 +93,26 @@ TEST_F(PuzzleValidatorTest, ReportsEachKindOfMistake)
         {R"({"logicNumber": 1, "puzzleText": "Find 12 pets"})",
          {"Puzzle 1 doesn't have the right number of answers!"}},
         {R"({"logicNumber": 1})", {"Puzzle 1 has an improperly formatted number!"}},
+    };
+    for (const auto& [changes, findings] : cases)
+        EXPECT_EQ(findingsWith(changes), findings) << changes;
+}
+
+// The game reads the letter rules in the word-rule type alone; the people who write puzzles still
+// hear of them.
+TEST_F(PuzzleValidatorTest, ChecksWhatTheFileSaysThoughTheGameLeavesItOut)
+{
+    const std::vector<std::pair<const char*, Lines>> cases{
+        {R"({"startsWith": "C"})",
+         {alert + ": The answer DOG doesn't start with the right letter!"}},
+        {R"({"startsWith": "CA"})",
+         {alert + ": The answer CAT doesn't start with the right letter!",
+          alert + ": The answer DOG doesn't start with the right letter!"}},
+        {R"({"puzzleGrid": [["C","A","T"], ["G","O","D"], ["K","U","Y"], ["B","+","H"]],
+             "endsWith": "K"})",
+         {"Puzzle 1: The word YUK is findable in the grid.",
+          alert + ": The answer CAT doesn't end with the right letter!",
+          alert + ": The answer DOG doesn't end with the right letter!"}},
     };
     for (const auto& [changes, findings] : cases)
         EXPECT_EQ(findingsWith(changes), findings) << changes;

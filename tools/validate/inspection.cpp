@@ -29,8 +29,15 @@ state::Words answersToCheck(const state::PuzzleFile& puzzle)
     return answers;
 }
 
+/// Whether a word's first or last letter is not the one that a rule of the file names.
+bool breaksLetterRule(const std::optional<std::string>& letter, std::string_view wordsLetter)
+{
+    return letter && *letter != wordsLetter;
+}
+
 /// A complaint for each of the puzzle's own length and letter rules that a word breaks.
-std::vector<std::string> brokenRules(const state::PuzzleFile& puzzle, const std::string& word)
+std::vector<std::string> brokenRules(const state::PuzzleFile& puzzle, const WrittenKeys& written,
+                                     const std::string& word)
 {
     const int length = static_cast<int>(word.size());
     const std::string theAnswer = ": The answer " + word;
@@ -41,17 +48,20 @@ std::vector<std::string> brokenRules(const state::PuzzleFile& puzzle, const std:
         complaints.emplace_back(" has an answer that isn't exactLength!");
     if (puzzle.wordLength && length != *puzzle.wordLength)
         complaints.push_back(theAnswer + " isn't the right length!");
-    if (puzzle.startsWith && !word.starts_with(*puzzle.startsWith))
+    const std::string_view letters = word;
+    if (breaksLetterRule(written.startsWith, letters.substr(0, 1)))
         complaints.push_back(theAnswer + " doesn't start with the right letter!");
-    if (puzzle.endsWith && !word.ends_with(*puzzle.endsWith))
+    if (breaksLetterRule(written.endsWith, letters.substr(letters.empty() ? 0 : length - 1)))
         complaints.push_back(theAnswer + " doesn't end with the right letter!");
     return complaints;
 }
 
 class Inspection {
 public:
-    Inspection(const state::PuzzleFile& puzzle, int number, const Standards& standards)
-        : puzzle_(puzzle), number_(number), standards_(standards), answers_(answersToCheck(puzzle))
+    Inspection(const state::PuzzleFile& puzzle, const WrittenKeys& written, int number,
+               const Standards& standards)
+        : puzzle_(puzzle), written_(written), number_(number), standards_(standards),
+          answers_(answersToCheck(puzzle))
     {
     }
 
@@ -100,7 +110,8 @@ private:
     void checkOffensiveWords()
     {
         for (const std::string& word : standards_.offensiveWords) {
-            if (state::inpuzzleGrid(puzzle_.puzzleGrid, word) && brokenRules(puzzle_, word).empty())
+            if (state::inpuzzleGrid(puzzle_.puzzleGrid, word) &&
+                brokenRules(puzzle_, written_, word).empty())
                 report(fmt::format(": The word {} is findable in the grid.", word));
         }
     }
@@ -108,7 +119,7 @@ private:
     void checkAnswerRules()
     {
         for (const std::string& answer : answers_) {
-            for (const std::string& complaint : brokenRules(puzzle_, answer))
+            for (const std::string& complaint : brokenRules(puzzle_, written_, answer))
                 alert(complaint);
         }
     }
@@ -147,6 +158,7 @@ private:
     }
 
     const state::PuzzleFile& puzzle_;
+    const WrittenKeys& written_;
     int number_;
     const Standards& standards_;
     state::Words answers_;
@@ -155,10 +167,10 @@ private:
 
 } // namespace
 
-std::vector<std::string> inspect(const state::PuzzleFile& puzzle, int number,
-                                 const Standards& standards)
+std::vector<std::string> inspect(const state::PuzzleFile& puzzle, const WrittenKeys& written,
+                                 int number, const Standards& standards)
 {
-    return Inspection(puzzle, number, standards).run();
+    return Inspection(puzzle, written, number, standards).run();
 }
 
 } // namespace roamly::validate

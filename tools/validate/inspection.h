@@ -2,6 +2,7 @@
 #pragma once
 
 #include "state/puzzleFile.h"
+#include "validate/writtenKeys.h"
 
 #include <functional>
 #include <set>
@@ -15,8 +16,8 @@ struct Standards {
     std::function<bool(const std::string&)> imageLoads;
 };
 
-/// One line for each mistake in puzzle `number`.
-std::vector<std::string> inspect(const state::PuzzleFile& puzzle, int number,
-                                 const Standards& standards);
+/// One line for each mistake in puzzle `number`, which the game's reader read as `puzzle`.
+std::vector<std::string> inspect(const state::PuzzleFile& puzzle, const WrittenKeys& written,
+                                 int number, const Standards& standards);
 
 } // namespace roamly::validate

@@ -50,13 +50,14 @@ void PuzzleValidator::checkContent(const std::string& name, int number)
         reportMissing(number);
         return;
     }
+    const auto written = readWrittenKeys(*text);
     const auto puzzle = state::readPuzzleFile(*text);
-    if (!puzzle) {
+    if (!written || !puzzle) {
         report(fmt::format("********ALERT! Puzzle {}: There's a fatal syntax error in the puzzle.",
                            number));
         return;
     }
-    for (const std::string& finding : inspect(*puzzle, number, standards_))
+    for (const std::string& finding : inspect(*puzzle, *written, number, standards_))
         report(finding);
 }
 
