@@ -39,14 +39,18 @@ int sheetLength(JsonValue value)
     return value.integer(1, maxSheetSide);
 }
 
-GridGraphic readGraphic(JsonValue entry)
+std::string graphicImage(JsonValue entry)
 {
     // Puzzle files name these pictures as PNG files, but they ship as JPEG.
     std::string name = pictureName(entry["graphicName"]);
     for (auto at = name.find("png"); at != std::string::npos; at = name.find("png", at))
         name.replace(at, 3, "jpg");
+    return "gfx/misc/" + name;
+}
 
-    return {.image = "gfx/misc/" + name,
+GridGraphic readGraphic(JsonValue entry)
+{
+    return {.image = graphicImage(entry),
             .centre = {cellOffset(entry["coordX"]), cellOffset(entry["coordY"])},
             .size = {entry["dimX"].number(0, maxCells), entry["dimY"].number(0, maxCells)}};
 }
@@ -93,20 +97,32 @@ SpriteSequence readSequence(JsonValue sequence, int numFrames)
             .loopDirection = bounces ? LoopDirection::bounce : LoopDirection::forward};
 }
 
+std::vector<JsonValue> graphicEntries(JsonValue puzzle)
+{
+    const JsonValue list = puzzle["gridGraphic"];
+    return list.isList() ? list.entries() : std::vector<JsonValue>();
+}
+
 } // namespace
 
 std::vector<GridGraphic> readGridGraphics(JsonValue puzzle)
 {
     std::vector<GridGraphic> graphics;
-    if (!puzzle["gridGraphic"].isList())
-        return graphics;
-    for (const JsonValue entry : puzzle["gridGraphic"].entries()) {
+    for (const JsonValue entry : graphicEntries(puzzle)) {
         if (graphics.size() == maxGraphics)
             break;
         if (auto graphic = entry.ifUsable(readGraphic))
             graphics.push_back(std::move(*graphic));
     }
     return graphics;
+}
+
+std::vector<std::optional<std::string>> gridGraphicImages(JsonValue puzzle)
+{
+    std::vector<std::optional<std::string>> images;
+    for (const JsonValue entry : graphicEntries(puzzle))
+        images.push_back(entry.ifUsable(graphicImage));
+    return images;
 }
 
 std::optional<GridSprite> readGridSprite(JsonValue puzzle)

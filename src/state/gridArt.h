@@ -52,6 +52,10 @@ struct GridSprite {
 
 // Pictures are decoration: one that is badly described is left out, and the puzzle is played.
 std::vector<GridGraphic> readGridGraphics(JsonValue puzzle);
+/// The image that each entry of `gridGraphic` names, even in an entry that `readGridGraphics`
+/// leaves out for another reason; nothing for a name that is no text or leads outside the
+/// resources.
+std::vector<std::optional<std::string>> gridGraphicImages(JsonValue puzzle);
 std::optional<GridSprite> readGridSprite(JsonValue puzzle);
 /// Empty unless the value is a name that stays below the folder it is appended to.
 std::string readPictureName(JsonValue name);

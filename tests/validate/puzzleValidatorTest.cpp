@@ -98,8 +98,8 @@ TEST_F(PuzzleValidatorTest, ReportsEachKindOfMistake)
         EXPECT_EQ(findingsWith(changes), findings) << changes;
 }
 
-// The game reads the letter rules in the word-rule type alone; the people who write puzzles still
-// hear of them.
+// The game leaves out a picture that it cannot use, and reads the letter rules in the word-rule
+// type alone; the people who write puzzles still hear of them.
 TEST_F(PuzzleValidatorTest, ChecksWhatTheFileSaysThoughTheGameLeavesItOut)
 {
     const std::vector<std::pair<const char*, Lines>> cases{
@@ -113,6 +113,16 @@ TEST_F(PuzzleValidatorTest, ChecksWhatTheFileSaysThoughTheGameLeavesItOut)
          {"Puzzle 1: The word YUK is findable in the grid.",
           alert + ": The answer CAT doesn't end with the right letter!",
           alert + ": The answer DOG doesn't end with the right letter!"}},
+        {R"({"gridGraphic": [{"graphicName": "zoo.png", "dimX": 1, "dimY": 1, "coordY": 0},
+                             {"graphicName": "farm.png", "dimX": 1, "dimY": 1, "coordY": 0}]})",
+         {badGridGraphic}},
+        {R"({"gridGraphic": [
+             {"graphicName": "../misc/farm.png", "dimX": 1, "dimY": 1, "coordX": 0, "coordY": 0},
+             {"dimX": 1, "dimY": 1, "coordX": 0, "coordY": 0}, "farm.png"]})",
+         {badGridGraphic, badGridGraphic, badGridGraphic}},
+        {R"({"logicNumber": 13, "puzzleGraphic": "../misc/farm"})",
+         {alert + " has a bad puzzleGraphic name!"}},
+        {R"({"logicNumber": 13, "puzzleGraphic": 5})", {alert + " has a bad puzzleGraphic name!"}},
     };
     for (const auto& [changes, findings] : cases)
         EXPECT_EQ(findingsWith(changes), findings) << changes;

@@ -126,15 +126,17 @@ private:
 
     void checkPictures()
     {
-        for (const state::GridGraphic& graphic : puzzle_.gridGraphic) {
-            if (!standards_.imageLoads(graphic.image))
+        for (const std::optional<std::string>& image : written_.gridGraphicImages) {
+            if (!image || !standards_.imageLoads(*image))
                 report(" has a bad gridGraphic name!", "******** FATAL ERROR! ");
         }
         if (puzzle_.logicNumber != state::photoType)
             return;
-        if (puzzle_.puzzleGraphic.empty())
+        // The reader keeps only a name that stays inside the pictures' folder.
+        if (!written_.hasPuzzleGraphic)
             alert(" doesn't have a Photo Finder picture!");
-        else if (!standards_.imageLoads("gfx/misc/" + puzzle_.puzzleGraphic + ".jpg"))
+        else if (puzzle_.puzzleGraphic.empty() ||
+                 !standards_.imageLoads("gfx/misc/" + puzzle_.puzzleGraphic + ".jpg"))
             alert(" has a bad puzzleGraphic name!");
     }
 

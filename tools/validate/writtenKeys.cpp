@@ -1,5 +1,6 @@
 #include "validate/writtenKeys.h"
 
+#include "state/gridArt.h"
 #include "state/jsonReader.h"
 
 namespace roamly::validate {
@@ -23,6 +24,8 @@ state::Checked<WrittenKeys> readWrittenKeys(std::string_view text)
             return keys;
         keys.startsWith = letterRule(root["startsWith"]);
         keys.endsWith = letterRule(root["endsWith"]);
+        keys.gridGraphicImages = state::gridGraphicImages(root);
+        keys.hasPuzzleGraphic = root["puzzleGraphic"].isPresent();
         return keys;
     });
 }
