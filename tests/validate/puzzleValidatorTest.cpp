@@ -52,7 +52,6 @@ TEST_F(PuzzleValidatorTest, ReportsEachKindOfMistake)
 {
     const std::vector<std::pair<const char*, Lines>> cases{
         {"{}", {}},
-        {R"({"puzzleGrid": 3})", {alert + ": There's a fatal syntax error in the puzzle."}},
         {R"({"puzzleGrid": [["C","A","T"], ["G","O","D"], ["?","?","z"]]})",
          {alert + ": There's a question mark in the grid.",
           alert + ": There's a question mark in the grid.",
@@ -70,7 +69,8 @@ TEST_F(PuzzleValidatorTest, ReportsEachKindOfMistake)
              "puzzleGrid": [["C","A","T"], ["B","A","H"]]})",
          {}},
         {R"({"puzzleAnswers": ["CAT"], "minLength": 4, "exactLength": 4})",
-         {alert + " has an answer shorter than the minLength!",
+         {alert + " can't be played: the answer CAT breaks the length rule.",
+          alert + " has an answer shorter than the minLength!",
           alert + " has an answer that isn't exactLength!"}},
         {R"({"logicNumber": 15, "puzzleAnswers": ["CAT"], "wordLength": 4, "startsWith": "S",
              "endsWith": "E"})",
@@ -86,7 +86,8 @@ TEST_F(PuzzleValidatorTest, ReportsEachKindOfMistake)
         {R"({"logicNumber": 13, "puzzleGraphic": "zoo"})",
          {alert + " has a bad puzzleGraphic name!"}},
         {R"({"logicNumber": 7, "puzzleClues": ["- Purrer"]})",
-         {"Puzzle 1 doesn't have the right number of clues!"}},
+         {alert + " can't be played: the clues and the answers differ in number.",
+          "Puzzle 1 doesn't have the right number of clues!"}},
         {R"({"logicNumber": 10, "puzzleClues": [["BOB", "NIP"], ["HOT", "SLED"]]})", {}},
         {R"({"logicNumber": 1, "puzzleText": "Find two pets"})", {}},
         {R"({"logicNumber": 1, "puzzleText": "Follow the path"})", {}},
@@ -126,6 +127,32 @@ TEST_F(PuzzleValidatorTest, ChecksWhatTheFileSaysThoughTheGameLeavesItOut)
     };
     for (const auto& [changes, findings] : cases)
         EXPECT_EQ(findingsWith(changes), findings) << changes;
+}
+
+TEST_F(PuzzleValidatorTest, SaysWhyTheGameCannotPlayAFileThatParses)
+{
+    const std::string cannot = alert + " can't be played: ";
+    const std::vector<std::pair<const char*, Lines>> cases{
+        {R"({"puzzleGrid": [["C","A","T"], ["G","O"], ["X","Y","Z"]]})",
+         {cannot + "puzzleGrid is ragged."}},
+        {R"({"puzzleGrid": 3})", {cannot + "puzzleGrid is not a list."}},
+        {R"({"logicNumber": 99})", {cannot + "logicNumber is not from 1 to 21."}},
+        {R"({"logicNumber": 10, "puzzleClues": [["BOB", "NIP"], ["HOT"]]})",
+         {cannot + "puzzleClues has the wrong number of entries."}},
+        {R"({"logicNumber": 15, "startsWith": "c"})",
+         {cannot + "startsWith is not one capital letter."}},
+        // Read, but refused by the screen: the findings on its content follow.
+        {R"({"puzzleAnswers": []})", {cannot + "there are no answers."}},
+        {R"({"puzzleAnswers": ["CAT", "DOG", "DOG", "GOD", "COW"]})",
+         {cannot + "the answer DOG is listed three times.",
+          alert + ": The answer COW is missing from the grid."}},
+    };
+    for (const auto& [changes, findings] : cases)
+        EXPECT_EQ(findingsWith(changes), findings) << changes;
+
+    EXPECT_EQ(findingsIn("[8]"), Lines{cannot + "the document is not an object."});
+    EXPECT_EQ(findingsIn(R"({"logicNumber": 8,)"),
+              Lines{alert + ": There's a fatal syntax error in the puzzle."});
 }
 
 TEST_F(PuzzleValidatorTest, OnlyLooksForTheFilesBelowTheFirstInspected)

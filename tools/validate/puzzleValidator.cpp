@@ -51,12 +51,19 @@ void PuzzleValidator::checkContent(const std::string& name, int number)
         return;
     }
     const auto written = readWrittenKeys(*text);
-    const auto puzzle = state::readPuzzleFile(*text);
-    if (!written || !puzzle) {
+    if (!written) {
         report(fmt::format("********ALERT! Puzzle {}: There's a fatal syntax error in the puzzle.",
                            number));
         return;
     }
+    // The game sends the player home from a puzzle that it refuses, whatever else is amiss.
+    const auto puzzle = state::readPuzzleFile(*text);
+    if (!puzzle) {
+        reportUnplayable(number, puzzle.refusal());
+        return;
+    }
+    if (const auto reason = state::whyUnplayable(*puzzle))
+        reportUnplayable(number, *reason);
     for (const std::string& finding : inspect(*puzzle, *written, number, standards_))
         report(finding);
 }
@@ -64,6 +71,11 @@ void PuzzleValidator::checkContent(const std::string& name, int number)
 void PuzzleValidator::reportMissing(int number)
 {
     report(fmt::format("********ALERT! Puzzle {} is missing!!.", number));
+}
+
+void PuzzleValidator::reportUnplayable(int number, const std::string& reason)
+{
+    report(fmt::format("********ALERT! Puzzle {} can't be played: {}.", number, reason));
 }
 
 void PuzzleValidator::report(const std::string& finding)

@@ -28,6 +28,8 @@ public:
 private:
     void checkContent(const std::string& name, int number);
     void reportMissing(int number);
+    /// The game would not open the puzzle, for this reason.
+    void reportUnplayable(int number, const std::string& reason);
     void report(const std::string& finding);
 
     const platform::Files& files_;
