@@ -16,7 +16,8 @@ struct Standards {
     std::function<bool(const std::string&)> imageLoads;
 };
 
-/// One line for each mistake in puzzle `number`, which the game's reader read as `puzzle`.
+/// One line for each mistake in puzzle `number`: `puzzle` is what the game reads of its file, and
+/// `written` what the file says besides.
 std::vector<std::string> inspect(const state::PuzzleFile& puzzle, const WrittenKeys& written,
                                  int number, const Standards& standards);
 
