@@ -10,10 +10,11 @@ namespace roamly::ads {
 platform::FilePath adOrderFile();
 
 /// Accepts an object that begins at the very first byte, has an `interstitialOrder`, and whose
-/// keys have the right types.
+/// keys have the right types, with a list for a list; and holds no more than a real order could.
 state::Checked<AdOrder> parseAdOrder(std::string_view text);
 
-/// The JSON text of the document's `hideGlimmer`, when it is present and not false.
+/// The JSON text of the document's `hideGlimmer`, when it is present and not false, and of a size
+/// that an order could hold.
 std::optional<std::string> hideGlimmerOf(std::string_view text);
 
 /// The readers of the values that the ad record shares with the document.

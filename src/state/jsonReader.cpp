@@ -11,11 +11,6 @@ namespace {
 /// Far beyond any real document. Parsing multiplies a text's size many times over in memory.
 constexpr std::size_t maxDocumentBytes = std::size_t{4} << 20;
 
-bool isEmptyTable(const nlohmann::json* json)
-{
-    return json && json->is_structured() && json->empty();
-}
-
 bool nestsWithin(const nlohmann::json& json, int depth)
 {
     if (!json.is_structured())
@@ -29,7 +24,7 @@ bool nestsWithin(const nlohmann::json& json, int depth)
 
 // The library parses and frees without recursion, and nothing here copies, so no depth of nesting
 // can exhaust the stack.
-JsonDocument::JsonDocument(std::string_view text)
+JsonDocument::JsonDocument(std::string_view text, Tables tables) : tables_(tables)
 {
     if (text.size() > maxDocumentBytes)
         throw Refusal("the document is too large");
@@ -67,28 +62,28 @@ bool JsonValue::isSet() const
 
 JsonValue JsonValue::operator[](std::string_view key) const
 {
-    expect(isObject() || isEmptyTable(json_), "an object");
+    expect(isObject() || passesForATable(), "an object");
     const auto found = json_->find(key);
-    return {found == json_->end() ? nullptr : &*found, key};
+    return {found == json_->end() ? nullptr : &*found, key, tables_};
 }
 
 std::vector<JsonValue> JsonValue::entries() const
 {
-    expect(isList() || isEmptyTable(json_), "a list");
+    expect(isList() || passesForATable(), "a list");
     std::vector<JsonValue> entries;
     entries.reserve(json_->size());
     for (const nlohmann::json& entry : *json_)
-        entries.emplace_back(&entry, name_);
+        entries.emplace_back(&entry, name_, tables_);
     return entries;
 }
 
 std::vector<JsonValue> JsonValue::members() const
 {
-    expect(isObject() || isEmptyTable(json_), "an object");
+    expect(isObject() || passesForATable(), "an object");
     std::vector<JsonValue> members;
     members.reserve(json_->size());
     for (auto member = json_->begin(); member != json_->end(); ++member)
-        members.emplace_back(&member.value(), member.key());
+        members.emplace_back(&member.value(), member.key(), tables_);
     return members;
 }
 
@@ -151,6 +146,11 @@ std::string JsonValue::toJson() const
 void JsonValue::refuse(std::string_view complaint) const
 {
     throw Refusal(fmt::format("{} {}", name_, complaint));
+}
+
+bool JsonValue::passesForATable() const
+{
+    return tables_ == Tables::lenient && json_ && json_->is_structured() && json_->empty();
 }
 
 void JsonValue::expect(bool satisfied, std::string_view kind) const

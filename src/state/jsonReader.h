@@ -18,11 +18,18 @@
 
 namespace roamly::state {
 
+/// Older saves write an empty object as [] and an empty list as {}, so a lenient reader lets each
+/// pass for the other. What a server sends is read strictly: a list must be a list.
+enum class Tables { lenient, strict };
+
 /// A view of one value of a document, or of the absence of one. Null counts as absent. Every
 /// accessor throws a Refusal when the value is absent or is not what was asked for.
 class JsonValue {
 public:
-    JsonValue(const nlohmann::json* json, std::string_view name) : json_(json), name_(name) {}
+    JsonValue(const nlohmann::json* json, std::string_view name, Tables tables)
+        : json_(json), name_(name), tables_(tables)
+    {
+    }
 
     bool isPresent() const;
     bool isObject() const;
@@ -31,8 +38,7 @@ public:
     /// Present and anything but false.
     bool isSet() const;
 
-    /// A member of an object. Older saves write an empty object as [] and an empty list as {}, so
-    /// each passes for the other. `key` must outlive the result.
+    /// A member of an object. `key` must outlive the result.
     JsonValue operator[](std::string_view key) const;
     std::vector<JsonValue> entries() const;
     /// The members of an object, each of which knows its `name`.
@@ -87,28 +93,32 @@ public:
 
 private:
     void expect(bool satisfied, std::string_view kind) const;
+    bool passesForATable() const;
 
     const nlohmann::json* json_;
     std::string_view name_;
+    Tables tables_;
 };
 
 /// Owns a parsed document. Throws a Refusal when the text is not JSON.
 class JsonDocument {
 public:
-    explicit JsonDocument(std::string_view text);
+    explicit JsonDocument(std::string_view text, Tables tables = Tables::lenient);
     ~JsonDocument();
 
-    JsonValue root() const { return {json_.get(), "the document"}; }
+    JsonValue root() const { return {json_.get(), "the document", tables_}; }
 
 private:
     std::unique_ptr<const nlohmann::json> json_;
+    Tables tables_;
 };
 
 template <class Read>
-Checked<std::invoke_result_t<Read, JsonValue>> readJson(std::string_view text, Read read)
+Checked<std::invoke_result_t<Read, JsonValue>> readJson(std::string_view text, Read read,
+                                                        Tables tables = Tables::lenient)
 {
     try {
-        const JsonDocument document(text);
+        const JsonDocument document(text, tables);
         return read(document.root());
     } catch (const Refusal& refusal) {
         return refusal;

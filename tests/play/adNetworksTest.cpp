@@ -141,6 +141,47 @@ TEST_F(AdNetworks, ABadAnswerLeavesTheStoredOrderForAStartWithoutANetwork)
     EXPECT_EQ(savedRecord()["adProviders"], json::object());
 }
 
+/// What no real server sends: empty tables of the wrong kind, and orders far beyond any real one.
+struct HostileOrder {
+    Store store;
+    std::string edition;
+    std::string document;
+};
+
+std::vector<HostileOrder> hostileOrders()
+{
+    json endless = json::array();
+    for (int turn = 0; turn < 100'000; ++turn)
+        endless.push_back(turn % 2 == 0 ? "applovinMax" : "chartboost");
+    const json providers = {{"admob", true}, {"unity", true}, {"applovin", true}};
+    return {
+        {Store::apple, "Apple2021", R"({"interstitialOrder": {}})"},
+        {Store::apple, "Apple2021", R"({"interstitialOrder": ["unity"], "rewardOrder": {}})"},
+        {Store::apple, "Apple2021", R"({"interstitialOrder": ["unity"], "adProviders": []})"},
+        {Store::google, "Google2021",
+         json{{"interstitialOrder", endless}, {"adProviders", providers}}.dump()},
+        {Store::none, "None",
+         json{{"interstitialOrder", {"ours"}}, {"hideGlimmer", std::string((4 << 20) - 200, 'g')}}
+             .dump()},
+    };
+}
+
+TEST_F(AdNetworks, AnOrderThatNoRealServerSendsLeavesTheHouseAdsTheirTurns)
+{
+    for (const auto& [store, edition, document] : hostileOrders()) {
+        const std::string shown = document.substr(0, 60);
+        server.answer("/roamly/adproviders/adProviders" + edition + ".json", {document});
+        player.options.build.store = store;
+        player.launchAt(9);
+        ASSERT_TRUE(player.driver().awaitNetwork());
+        EXPECT_FALSE(player.game().variables.downloadedSuccessfulGlobal) << shown;
+
+        ads::showAd(player.game(), ads::AdKind::levelCompleted);
+        EXPECT_TRUE(player.waitFor("closeButton2.png", 10s)) << shown;
+        EXPECT_LT(player.game().platform.files.read(recordFile).value().size(), 8U << 10) << shown;
+    }
+}
+
 TEST_F(AdNetworks, SilentNetworksAreStartedAgainAtEveryTenthUpdateAndAdMobAtEach)
 {
     launch();
