@@ -23,8 +23,14 @@ AdData AdRecord::load() const
 {
     if (unsaved_)
         return *unsaved_;
-    const auto saved = parseAdData(game_.platform.files.read(recordFile()).value_or(""));
-    return saved ? *saved : defaultAdData(game_.variables.appStoreGlobal);
+    std::string text = game_.platform.files.read(recordFile()).value_or("");
+    if (lastRead_ && lastRead_->text == text)
+        return lastRead_->data;
+    const auto saved = parseAdData(text);
+    if (!saved)
+        return defaultAdData(game_.variables.appStoreGlobal);
+    lastRead_ = Reading{std::move(text), *saved};
+    return *saved;
 }
 
 void AdRecord::update(const std::function<void(AdData&)>& change)

@@ -26,9 +26,16 @@ public:
 private:
     void save(const AdData& data);
 
+    struct Reading {
+        std::string text;
+        AdData data;
+    };
+
     Game& game_;
     /// Stands in for the file while the disk refuses it.
     std::optional<AdData> unsaved_;
+    /// The file as it was last parsed, so that reading it again unchanged costs no parsing.
+    mutable std::optional<Reading> lastRead_;
 };
 
 } // namespace roamly::ads
