@@ -1,5 +1,6 @@
 // Every shipped puzzle, laid out by its real panel on the three screen shapes.
 #include "core/gameScene/topBar.h"
+#include "engine/widgets/scrollView.h"
 #include "play/support/player.h"
 #include "puzzletypes/puzzleLogic.h"
 #include "state/gridGeometry.h"
@@ -19,6 +20,8 @@ constexpr std::array<std::pair<PuzzleKind, int>, 5> shipped{{{PuzzleKind::regula
 
 constexpr double topBarReach = 22;
 constexpr double boardBacking = 15;
+/// Less than a line of clues, so that every line passes every arrow.
+constexpr double scrollStep = 20;
 
 /// Boxes are a little larger than their ink: a line of text has space above its letters, and the
 /// top of a star is only a point.
@@ -31,13 +34,31 @@ bool isText(const Sighting& piece)
     return piece.kind == Sighting::Kind::text;
 }
 
-/// What the player reads or counts, as opposed to frames and scroll cues.
+/// What the player reads or counts, as opposed to frames and the hint that a list scrolls.
 bool carriesMeaning(const Sighting& piece)
 {
     constexpr std::array images{"starBlanks", "letterBlank", "atoz/", "WordsIcon", "blanksAndPipe"};
     return isText(piece) || std::ranges::any_of(images, [&](const char* image) {
                return piece.name.find(image) != std::string::npos;
            });
+}
+
+/// A list's arrows are checked whether they show yet or not: they come as soon as the player has
+/// handled the list, and stay.
+bool isChecked(const Sighting& piece)
+{
+    return carriesMeaning(piece) || piece.name == "gfx/btn/downButton.png";
+}
+
+/// Every list in a panel, which the player can scroll to any place.
+void findLists(Group& group, std::vector<engine::ScrollView*>& lists)
+{
+    for (const auto& child : group.children()) {
+        if (auto* list = dynamic_cast<engine::ScrollView*>(child.get()))
+            lists.push_back(list);
+        else if (auto* inner = dynamic_cast<Group*>(child.get()))
+            findLists(*inner, lists);
+    }
 }
 
 platform::Rect inkOf(const Sighting& piece)
@@ -58,17 +79,33 @@ protected:
             layer->isVisible = layer.get() == &stage.overlay();
     }
 
-    std::vector<Sighting> layOut(const state::PuzzleFile& puzzle, PuzzleId id)
+    /// What is wrong with the panel as it opens, or with its lists scrolled to any place.
+    std::string faultOfPanel(const state::PuzzleFile& puzzle, PuzzleId id)
     {
         Group& panel = player.game().stage().overlay().add<Group>();
         Group& overlay = panel.add<Group>();
         overlay.alpha = 0;
         const auto logic =
             puzzletypes::newPuzzleLogic(player.game(), puzzle, id, {panel, panel, overlay});
-        auto pieces = player.driver().look();
-        std::erase_if(pieces, std::not_fn(carriesMeaning));
+        std::vector<engine::ScrollView*> lists;
+        findLists(panel, lists);
+        std::string fault = faultOf(puzzle, look());
+        for (engine::ScrollView* list : lists) {
+            for (double offset = 0; fault.empty() && offset < list->maxOffset() + scrollStep;
+                 offset += scrollStep) {
+                list->scrollTo(offset);
+                fault = faultOf(puzzle, look());
+            }
+        }
         panel.remove();
         player.game().stage().settle();
+        return fault;
+    }
+
+    std::vector<Sighting> look()
+    {
+        auto pieces = player.driver().look();
+        std::erase_if(pieces, std::not_fn(isChecked));
         return pieces;
     }
 
@@ -103,7 +140,7 @@ TEST_P(PanelFitTest, NothingIsCutOffOrRunsIntoAnythingElse)
         for (int number = 1; number <= count; ++number) {
             const PuzzleId id{kind, number};
             const auto puzzle = state::loadPuzzleFile(player.game().platform.files, id).orThrow();
-            EXPECT_EQ(faultOf(puzzle, layOut(puzzle, id)), "")
+            EXPECT_EQ(faultOfPanel(puzzle, id), "")
                 << "type " << puzzle.logicNumber << ", " << state::puzzleFilePath(id).name;
         }
     }

@@ -2,6 +2,7 @@
 
 #include "puzzletypes/panels/clueReadout.h"
 
+#include <algorithm>
 #include <fmt/core.h>
 
 namespace roamly::puzzletypes {
@@ -11,22 +12,24 @@ constexpr double listTop = -458;
 constexpr double listHeight = 226;
 constexpr double firstRowY = 50;
 constexpr double rowPitch = 52;
-constexpr double wordX = 193;
+/// Where each word meets the blanks; a word reaches out from there.
+constexpr double wordStartX = 98;
 constexpr Size wordBox{190, 60};
 constexpr Milliseconds readingTime = 2300ms;
 
-void addWord(Group& rows, const std::string& word, Point centre, Align align)
+void addWord(Group& rows, const std::string& word, double width, Point centre, Align align)
 {
-    Text& text = addText(rows, word, centre, ui::bold(38, ui::colors::black, wordBox.width, align));
+    Text& text = addText(rows, word, centre, ui::bold(38, ui::colors::black, width, align));
     // A word too long for its box would wrap into the next row.
-    text.shrinkToFit(wordBox, 21);
+    text.shrinkToFit({width, wordBox.height}, 21);
 }
 
-void addBridge(Group& rows, const state::Bridge& bridge, double y)
+void addBridge(Group& rows, const state::Bridge& bridge, double wordWidth, double y)
 {
-    addWord(rows, bridge.left, {-wordX, y}, Align::right);
+    const double wordX = wordStartX + wordWidth / 2;
+    addWord(rows, bridge.left, wordWidth, {-wordX, y}, Align::right);
     addImage(rows, "gfx/misc/blanksAndPipe.png", {180, 39}, {0, y});
-    addWord(rows, bridge.right, {wordX, y}, Align::left);
+    addWord(rows, bridge.right, wordWidth, {wordX, y}, Align::left);
 }
 
 } // namespace
@@ -54,9 +57,12 @@ void BridgePanel::replaceList(bool hasScrollBar)
     if (scrolls())
         list_->onScroll = [this](auto event) { cues_->follow(event); };
 
+    // The words on both sides reach no further out than the arrows leave room for on the right.
+    const double lineEnd = lineEndBesideArrows(*this, listWindow(listTop, listHeight));
+    const double wordWidth = std::min(wordBox.width, lineEnd - wordStartX);
     double y = firstRowY;
     for (const auto& [place, bridge] : bridges_) {
-        addBridge(list_->content(), bridge, y);
+        addBridge(list_->content(), bridge, wordWidth, y);
         y += rowPitch;
     }
 }

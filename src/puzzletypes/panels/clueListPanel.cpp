@@ -3,6 +3,8 @@
 #include "puzzletypes/panels/clueReadout.h"
 #include "ui/game.h"
 
+#include <algorithm>
+
 namespace roamly::puzzletypes {
 namespace {
 
@@ -32,6 +34,7 @@ ClueListPanel::ClueListPanel(Group& parent, const PanelSetting& setting, ClueLis
     : Panel(parent, setting), kind_(kind), clues_(openClues(puzzle().puzzleClues))
 {
     const engine::ScrollOptions options = listOptions();
+    window_ = options.window;
     list_ = &add<engine::ScrollView>(options);
     list_->onScroll = [this](auto event) { followList(event); };
     fillList();
@@ -76,10 +79,14 @@ void ClueListPanel::addEmblem(const std::string& stem, const std::string& fallba
 void ClueListPanel::fillList()
 {
     const double size = screenShape() == FormFactor::tablet ? 30 : 38;
+    // The lines start where a centred column would, and wrap short of the arrows on a narrow
+    // screen.
+    const double left = -clueWidth / 2;
+    const double right = std::min(-left, lineEndBesideArrows(*this, window_));
     double top = 0;
     const auto append = [&](const std::string& lines) {
-        Text& text = addText(list_->content(), lines, {0, top},
-                             ui::bold(size, ui::colors::black, clueWidth, Align::left));
+        Text& text = addText(list_->content(), lines, {(left + right) / 2, top},
+                             ui::bold(size, ui::colors::black, right - left, Align::left));
         text.anchor = anchors::top;
         top += text.height();
     };

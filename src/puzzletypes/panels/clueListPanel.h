@@ -33,6 +33,7 @@ private:
 
     ClueList kind_;
     OpenClues<std::string> clues_;
+    Rect window_;
     engine::ScrollView* list_ = nullptr;
     ScrollCues* cues_ = nullptr;
 };

@@ -17,13 +17,15 @@ Rect listWindow(double top, double height);
 /// Runs a list from its end back to its start, so that the player sees all of it pass.
 void revealList(engine::ScrollView& list, std::size_t entries);
 
+/// Where the lines of a list end, at the latest, to pass clear of its arrows. These stand at the
+/// right end of as much of the list's window as the screen shows. `list` is any object on the
+/// stage.
+double lineEndBesideArrows(const Object& list, const Rect& window);
+
 class ScrollCues : public Group {
 public:
-    /// As far from a list's text as a tall phone allows.
-    static constexpr double farRight = 243;
-
     /// They start hidden, and never take a touch.
-    ScrollCues(Group& parent, const Rect& window, double arrowX = farRight);
+    ScrollCues(Group& parent, const Rect& window);
 
     /// Answers to the player's handling of a list that is long enough to scroll.
     void follow(engine::ScrollEvent event);

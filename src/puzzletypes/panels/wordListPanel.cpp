@@ -1,29 +1,37 @@
 #include "puzzletypes/panels/wordListPanel.h"
 
+#include <algorithm>
+
 namespace roamly::puzzletypes {
 namespace {
 
 constexpr double textSize = 44;
-constexpr double columnX[] = {-115, 160};
+/// The left edges of the two columns.
+constexpr double columnLeft[] = {-250, 25};
 constexpr double columnWidth = 270;
+constexpr double smallestText = 21;
 constexpr double firstRowY = 75;
 constexpr double rowPitch = 53;
 constexpr double scrollingPerRow = 62;
-constexpr double arrowX = 232;
 constexpr std::size_t wordsInView = 6;
+
+Rect windowOfList()
+{
+    return listWindow(-458, 226);
+}
 
 } // namespace
 
 WordListPanel::WordListPanel(Group& parent, const PanelSetting& setting) : Panel(parent, setting)
 {
-    const Rect window = listWindow(-458, 226);
+    const Rect window = windowOfList();
     auto& puzzleClueDisplayScroll = add<engine::ScrollView>(
         engine::ScrollOptions{.window = window, .bottomPadding = 50, .softEdge = listSoftEdge});
     fill(puzzleClueDisplayScroll);
     revealList(puzzleClueDisplayScroll, words_.size());
     countWithStars(StarStyle::shrinks);
 
-    cues_ = &add<ScrollCues>(window, arrowX);
+    cues_ = &add<ScrollCues>(window);
     if (words_.size() > wordsInView)
         cues_->downButton.alpha = cues_->scrollForClues.alpha = 1;
     if (words_.size() > shortList)
@@ -34,11 +42,18 @@ void WordListPanel::fill(engine::ScrollView& list)
 {
     addText(list.content(), puzzle().puzzleText, {0, 20},
             ui::bold(textSize, ui::colors::black, 500));
-    const TextStyle style = ui::bold(textSize, ui::colors::yellow, columnWidth, Align::left);
+    // A word of the right column that would run into the arrows is set smaller.
+    const double lineEnd = lineEndBesideArrows(list, windowOfList());
+    const double widths[] = {columnWidth, std::min(columnWidth, lineEnd - columnLeft[1])};
     for (const std::string& answer : puzzle().puzzleAnswers) {
         const int row = static_cast<int>(words_.size() / 2);
-        const Point centre{columnX[words_.size() % 2], firstRowY + row * rowPitch};
-        words_.push_back(&addText(list.content(), answer, centre, style));
+        const std::size_t column = words_.size() % 2;
+        const double width = widths[column];
+        const Point centre{columnLeft[column] + width / 2, firstRowY + row * rowPitch};
+        Text& word = addText(list.content(), answer, centre,
+                             ui::bold(textSize, ui::colors::yellow, width, Align::left));
+        word.shrinkToFit({width, rowPitch}, smallestText);
+        words_.push_back(&word);
         list.setContentHeight((row + 1) * scrollingPerRow);
     }
 }
