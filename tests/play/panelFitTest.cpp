@@ -1,4 +1,6 @@
 // Every shipped puzzle, laid out by its real panel on the three screen shapes.
+#include "core/board/puzzleBoardModule.h"
+#include "core/gameScene/messageLine.h"
 #include "core/gameScene/topBar.h"
 #include "engine/widgets/scrollView.h"
 #include "play/support/player.h"
@@ -87,19 +89,33 @@ protected:
         overlay.alpha = 0;
         const auto logic =
             puzzletypes::newPuzzleLogic(player.game(), puzzle, id, {panel, panel, overlay});
+        const platform::Rect message = messageRoom(panel, puzzle);
+
         std::vector<engine::ScrollView*> lists;
         findLists(panel, lists);
-        std::string fault = faultOf(puzzle, look());
+        std::string fault = faultOf(puzzle, message, look());
         for (engine::ScrollView* list : lists) {
             for (double offset = 0; fault.empty() && offset < list->maxOffset() + scrollStep;
                  offset += scrollStep) {
                 list->scrollTo(offset);
-                fault = faultOf(puzzle, look());
+                fault = faultOf(puzzle, message, look());
             }
         }
         panel.remove();
         player.game().stage().settle();
         return fault;
+    }
+
+    /// The box of the message line, which a found answer swells into and the panel leaves free.
+    platform::Rect messageRoom(Group& panel, const state::PuzzleFile& puzzle)
+    {
+        const state::GridGeometry board(puzzle.puzzleGrid, puzzle.logicNumber);
+        auto& message =
+            panel.add<core::MessageLine>(player.game(), core::wordDisplayPosition(board));
+        message.say("Puzzle Complete!");
+        const platform::Rect room = player.driver().look().back().shownBox;
+        message.remove();
+        return room;
     }
 
     std::vector<Sighting> look()
@@ -110,7 +126,8 @@ protected:
     }
 
     /// What is wrong with the panel, if anything.
-    std::string faultOf(const state::PuzzleFile& puzzle, const std::vector<Sighting>& pieces)
+    std::string faultOf(const state::PuzzleFile& puzzle, const platform::Rect& message,
+                        const std::vector<Sighting>& pieces)
     {
         const state::GridGeometry board(puzzle.puzzleGrid, puzzle.logicNumber);
         const double top =
@@ -122,6 +139,8 @@ protected:
                 return piece.name + " is cut off";
             if (!ink.isEmpty() && (ink.top < top || ink.bottom() > bottom))
                 return piece.name + " runs into the top bar or the board";
+            if (!ink.intersection(message).isEmpty())
+                return piece.name + " runs into the message line";
             for (const Sighting& other : pieces) {
                 const bool areTiles = !isText(piece) && piece.name == other.name;
                 if (&other != &piece && !areTiles && !ink.intersection(inkOf(other)).isEmpty())

@@ -10,6 +10,10 @@ constexpr std::size_t alphabetRow = 9;
 constexpr Size alphabetTile{45, 50};
 constexpr Size mediumTile{52, 58};
 constexpr Size largeTile{68, 75};
+/// The alphabet ends no lower than a star row does, so that the message line under it has room to
+/// swell with a found word.
+constexpr double alphabetHeadingY = -399;
+constexpr double alphabetTopRowY = -322;
 
 } // namespace
 
@@ -22,8 +26,8 @@ InitialsPanel::InitialsPanel(Group& parent, const PanelSetting& setting, Initial
         addRow(letters, letters.size() > 7 ? mediumTile : largeTile, -250);
         return;
     }
-    addHeading(puzzle().puzzleText, -395, headingSize);
-    double y = -313;
+    addHeading(puzzle().puzzleText, alphabetHeadingY, headingSize);
+    double y = alphabetTopRowY;
     for (std::size_t first = 0; first < letters.size(); first += alphabetRow) {
         addRow(letters.substr(first, alphabetRow), alphabetTile, y);
         y += alphabetTile.height;
