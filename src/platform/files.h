@@ -1,6 +1,7 @@
 // The three directories that the game may touch, and whole-file access to them.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,6 +9,15 @@
 namespace roamly::platform {
 
 enum class Directory { resources, documents, temporary };
+
+/// A file larger than this is never read whole, so that a damaged one cannot exhaust the memory.
+/// Each limit is many times what its directory holds: the largest resource is a picture of 0.5 MB,
+/// a finished journey's gameData.json is 11 KB, and a download is at most a photo of the day.
+constexpr std::size_t maxFileBytes(Directory directory)
+{
+    constexpr std::size_t mebibyte = std::size_t{1} << 20;
+    return directory == Directory::temporary ? 16 * mebibyte : 8 * mebibyte;
+}
 
 /// A file by its relative name. A name that would lead outside its directory names no file.
 struct FilePath {
@@ -30,7 +40,7 @@ public:
     virtual ~Files() = default;
 
     virtual bool exists(const FilePath& file) const = 0;
-    /// The whole file, or nothing when it is missing or unreadable.
+    /// The whole file, or nothing when it is missing, unreadable or larger than `maxFileBytes`.
     virtual std::optional<std::string> read(const FilePath& file) const = 0;
     /// Replaces the file in one step: whatever interrupts it leaves the old content or the new.
     /// A failure is logged and reported as false. Resources cannot be written.

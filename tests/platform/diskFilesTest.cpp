@@ -44,6 +44,25 @@ TEST_F(DiskFilesTest, AWriteThatRunsOutOfRoomKeepsTheOldFileAndIsLogged)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root / "documents"), {}), 1);
 }
 
+TEST_F(DiskFilesTest, AFileTooLargeForItsDirectoryReadsAsUnreadable)
+{
+    for (const Directory directory : {Directory::documents, Directory::temporary}) {
+        const FilePath file{"large.json", directory};
+        const std::string path =
+            root / (directory == Directory::documents ? "documents/" : "temporary/") + file.name;
+        const std::size_t limit = maxFileBytes(directory);
+        for (const std::uintmax_t size : {limit, limit + 1, std::uintmax_t{64} << 30}) {
+            SCOPED_TRACE(size);
+            std::ofstream(path).close();
+            std::filesystem::resize_file(path, size);
+            const auto content = files.read(file);
+            EXPECT_EQ(content.has_value(), size <= limit);
+            EXPECT_EQ(content.value_or("").size(), size <= limit ? size : 0);
+        }
+    }
+    EXPECT_EQ(printed.size(), 4U);
+}
+
 TEST_F(DiskFilesTest, NoNameLeadsOutsideItsDirectory)
 {
     std::ofstream(root / "secret") << "secret";

@@ -1,5 +1,7 @@
 #include "play/support/player.h"
 
+#include <filesystem>
+
 namespace roamly::play {
 namespace {
 
@@ -50,6 +52,27 @@ TEST(StartUp, ADestroyedRecordComesBackFromTheBackup)
     EXPECT_EQ(player.driver().audio().masterVolume(), 0);
     EXPECT_EQ(player.game().hints.get(), 20) << "a rebuild grants no hints";
     EXPECT_EQ(player.record().highestPuzzleOpened, 0);
+}
+
+TEST(StartUp, ASavedFileTooLargeToReadIsRebuilt)
+{
+    // The hint balance has no backup: it reads as none, and the file stays until the next save.
+    for (const std::string name : {"gameData.json", "backupData.json", "hintInventory.json"}) {
+        SCOPED_TRACE(name);
+        const bool isRecord = name != "hintInventory.json";
+        Player player;
+        player.launchFlownTo(30, [](GameData& gameData) { gameData.settings.milesEarned = 1234; });
+        const auto path = std::filesystem::path(*player.options.dataDirectory) / "documents" / name;
+        std::filesystem::resize_file(path, std::uintmax_t{64} << 30);
+
+        player.launch();
+        EXPECT_EQ(player.scene(), SceneName::startScene);
+        EXPECT_EQ(player.record().resumePuzzle.puzzleFileNumber, 30);
+        EXPECT_EQ(player.record().settings.milesEarned, 1234);
+        EXPECT_EQ(player.backup().milesEarned, 1234);
+        EXPECT_EQ(player.game().hints.get(), isRecord ? 20 : 0);
+        EXPECT_EQ(std::filesystem::file_size(path) < 1U << 20, isRecord);
+    }
 }
 
 } // namespace

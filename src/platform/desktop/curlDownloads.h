@@ -12,7 +12,8 @@ namespace roamly::platform::desktop {
 struct DownloadLimits {
     /// For the whole transfer, connecting included.
     std::chrono::milliseconds time = std::chrono::seconds(30);
-    std::size_t bytes = std::size_t{16} << 20;
+    /// No larger file could be read.
+    std::size_t bytes = maxFileBytes(Directory::temporary);
 };
 
 class CurlDownloads final : public Downloads {

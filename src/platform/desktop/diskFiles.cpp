@@ -112,12 +112,13 @@ bool DiskFiles::exists(const FilePath& file) const
 
 std::optional<std::string> DiskFiles::read(const FilePath& file) const
 {
-    const auto path = locate(file);
+    const auto path = locateWhole(file);
     if (!path)
         return std::nullopt;
     std::error_code error;
+    // Asked again, since the file may have grown in the meantime.
     const auto size = fs::file_size(*path, error);
-    if (error)
+    if (error || size > maxFileBytes(file.directory))
         return std::nullopt;
 
     std::string content(size, '\0');
@@ -151,6 +152,20 @@ std::optional<std::string> DiskFiles::locate(const FilePath& file) const
                               : file.directory == Directory::documents ? directories_.documents
                                                                        : directories_.temporary;
     return root + '/' + file.name;
+}
+
+std::optional<std::string> DiskFiles::locateWhole(const FilePath& file) const
+{
+    auto path = locate(file);
+    std::error_code error;
+    const auto size = path ? fs::file_size(*path, error) : 0;
+    if (!path || error)
+        return std::nullopt;
+    if (size > maxFileBytes(file.directory)) {
+        console_.print(fmt::format("Cannot read {}: it holds {} bytes", file.name, size));
+        return std::nullopt;
+    }
+    return path;
 }
 
 std::optional<std::string> DiskFiles::locateWritable(const FilePath& file) const

@@ -31,6 +31,8 @@ public:
 
     /// The file's absolute path; nothing for a name that would lead outside its directory.
     std::optional<std::string> locate(const FilePath& file) const;
+    /// The path of a file that may be read whole; nothing when it is missing or too large.
+    std::optional<std::string> locateWhole(const FilePath& file) const;
 
 private:
     std::optional<std::string> locateWritable(const FilePath& file) const;

@@ -52,7 +52,7 @@ bool MixerAudio::play(const std::string& resource, const PlayOptions& options)
         return files_.exists(resource);
     const auto [sound, isNew] = sounds_.try_emplace(resource);
     if (isNew)
-        sound->second.reset(Mix_LoadWAV(files_.locate(resource).value_or("").c_str()));
+        sound->second.reset(Mix_LoadWAV(files_.locateWhole(resource).value_or("").c_str()));
     if (!sound->second)
         return false;
 
