@@ -41,9 +41,9 @@ GameData rebuiltFrom(const BackupData& backup, GameData newRecord)
         settings.adoptThemes();
     settings.soundOn = backup.soundOn;
     settings.ratePuzzleOn = backup.ratePuzzleOn.value_or(settings.ratePuzzleOn);
-    // A consent that the backup does not remember has not been given.
-    settings.googleConsent = backup.googleConsent.value_or(false);
-    settings.adTrackingConsent = backup.adTrackingConsent.value_or(false);
+    // A consent that the backup does not remember is a new record's, which depends on the region.
+    settings.googleConsent = backup.googleConsent.value_or(settings.googleConsent);
+    settings.adTrackingConsent = backup.adTrackingConsent.value_or(settings.adTrackingConsent);
     settings.milesToNextHint = backup.milesToNextHint;
     settings.rateAppButtonPressed = backup.rateAppButtonPressed;
     settings.lastDailyPlayed = backup.lastDailyPlayed;

@@ -1,6 +1,7 @@
 #include "savedStateFixture.h"
 #include "state/recordFormat.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -116,11 +117,25 @@ TEST_F(RecordsTest, ABadBackupFieldReadsAsANewRecordsValue)
     EXPECT_EQ(gameData.settings.milesEarned, 99);
     EXPECT_EQ(gameData.settings.milesToNextHint, 7500);
     EXPECT_TRUE(gameData.settings.soundOn);
-    EXPECT_FALSE(gameData.settings.googleConsent);
+    EXPECT_TRUE(gameData.settings.googleConsent);
     EXPECT_EQ(gameData.coinCollection.nextFreeHint, 43);
     EXPECT_EQ(gameData.settings.backgroundNumber, Theme::autumn);
     EXPECT_FALSE(gameData.bonusPuzzle[0].isSolved());
     EXPECT_EQ(records->loadBackup().ratePuzzleOn, true);
+}
+
+TEST_F(RecordsTest, AConsentThatTheBackupLacksIsANewRecordsForTheRegion)
+{
+    for (const bool isInConsentRegion : {false, true}) {
+        for (const char* consents : {"", R"(,"googleConsent":[],"adTrackingConsent":"yes")"}) {
+            SCOPED_TRACE(testing::Message() << isInConsentRegion << consents);
+            files.remove(recordFile);
+            files.put(backupFile, fmt::format(R"({{"puzzleFileNumber":5{}}})", consents));
+            const GameSettings settings = start(isInConsentRegion).gameData.settings;
+            EXPECT_EQ(settings.googleConsent, !isInConsentRegion);
+            EXPECT_EQ(settings.adTrackingConsent, !isInConsentRegion);
+        }
+    }
 }
 
 TEST_F(RecordsTest, AnOldRecordIsMigrated)

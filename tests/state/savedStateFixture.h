@@ -13,11 +13,12 @@ namespace roamly::state {
 
 class SavedStateFixture : public testing::Test, private platform::Console {
 protected:
-    PreparedRecord start()
+    PreparedRecord start(bool isInConsentRegion = false)
     {
         records.emplace(files);
         hints.emplace(files);
-        const NewRecordDefaults defaults{.today = 240305, .consent = true, .theme = Theme::spring};
+        const NewRecordDefaults defaults{
+            .today = 240305, .consent = !isInConsentRegion, .theme = Theme::spring};
         return records->prepare(defaults, journey, *hints, *this);
     }
 
