@@ -22,6 +22,7 @@ inline constexpr int maxCount = 1'000'000'000;
 inline constexpr DayOfYear noStreak = 500;
 inline constexpr int streakLength = 7;
 
+/// A saved kind may be any whole number: every other kind opens the scratch ticket.
 enum class TicketKind { scratch = 1, postcardPick, cityPick };
 
 struct CoinEntry {

@@ -25,7 +25,6 @@ inline constexpr FieldRange puzzle{0, regularPuzzleCount};
 inline constexpr FieldRange resumePoint{1, regularPuzzleCount + 1};
 inline constexpr FieldRange streakDay{0, noStreak};
 inline constexpr FieldRange theme{1, allThemes.size()};
-inline constexpr FieldRange ticketKind{1, 3};
 inline constexpr FieldRange content{0, 1150};
 } // namespace range
 
@@ -94,7 +93,8 @@ void visitFields(Is<GameSettings> auto& settings, auto&& field)
     field("citiesVisited", settings.citiesVisited);
     field("frequentFlyerTier", settings.frequentFlyerTier, {1, maxCount});
     field("newFFPuzzles", settings.newFFPuzzles);
-    field("ticketArray", settings.ticketArray, range::ticketKind);
+    // A kind that this version does not know is kept as it is, and opens the scratch ticket.
+    field("ticketArray", settings.ticketArray, range::signedCount);
     field("rateAppButtonPressed", settings.rateAppButtonPressed);
     field("shownRateAppPanel", settings.shownRateAppPanel);
     field("viewedMagazine", settings.viewedMagazine);

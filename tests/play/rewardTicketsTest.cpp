@@ -106,6 +106,17 @@ TEST_F(RewardTickets, TheSplashPlaysItsShowAndCannotBeTappedAway)
     EXPECT_TRUE(player.sees("rewardTicketPanel1.png"));
 }
 
+TEST_F(RewardTickets, AKindThatIsNotKnownOpensTheScratchTicket)
+{
+    for (const int kind : {0, -1, 4, 7}) {
+        SCOPED_TRACE(kind);
+        flyHalfway(static_cast<TicketKind>(kind));
+        awaitTicket();
+        EXPECT_TRUE(player.sees("rewardTicketPanel1.png"));
+        EXPECT_FALSE(player.sees("pickCity.png"));
+    }
+}
+
 TEST_F(RewardTickets, ScratchingEndsAtTheThirdPrizeCell)
 {
     flyHalfway(TicketKind::scratch);

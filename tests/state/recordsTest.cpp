@@ -188,6 +188,15 @@ TEST_F(RecordsTest, WhateverAFieldHoldsTheRecordStaysInRange)
     }
 }
 
+TEST_F(RecordsTest, TicketKindsAreKeptAsTheyWereSaved)
+{
+    Json json = Json::parse(toJson(seasonedPlayer()));
+    json["settings"]["ticketArray"] = {7, 0, -1, 2};
+    files.put(recordFile, json.dump());
+    start();
+    EXPECT_EQ(Json::parse(*files.read(recordFile))["settings"]["ticketArray"], Json({7, 0, -1, 2}));
+}
+
 TEST_F(RecordsTest, FilesDamagedWhileTheGameRunsLoseNothing)
 {
     start();
