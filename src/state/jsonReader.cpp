@@ -40,6 +40,11 @@ bool JsonValue::isPresent() const
     return json_ && !json_->is_null();
 }
 
+bool JsonValue::isNull() const
+{
+    return json_ && json_->is_null();
+}
+
 bool JsonValue::isObject() const
 {
     return json_ && json_->is_object();
@@ -121,9 +126,14 @@ double JsonValue::number(double low, double high) const
 
 int JsonValue::integer(int low, int high) const
 {
-    const double value = number(low, high);
+    return static_cast<int>(wholeNumber(low, high));
+}
+
+std::int64_t JsonValue::wholeNumber(std::int64_t low, std::int64_t high) const
+{
+    const double value = number(static_cast<double>(low), static_cast<double>(high));
     expect(value == std::floor(value), "a whole number");
-    return static_cast<int>(value);
+    return static_cast<std::int64_t>(value);
 }
 
 std::int64_t JsonValue::clamped(std::int64_t low, std::int64_t high) const

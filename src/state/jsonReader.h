@@ -32,6 +32,8 @@ public:
     }
 
     bool isPresent() const;
+    /// Present in the document as null.
+    bool isNull() const;
     bool isObject() const;
     bool isList() const;
     bool isText() const;
@@ -52,6 +54,8 @@ public:
     char character(std::string_view complaint = "is not one character") const;
     double number(double low, double high) const;
     int integer(int low, int high) const;
+    /// A number without a fraction, within the range.
+    std::int64_t wholeNumber(std::int64_t low, std::int64_t high) const;
     /// Any number, rounded down and brought into the range.
     std::int64_t clamped(std::int64_t low, std::int64_t high) const;
     /// Any value that is not absurdly nested, as JSON text.

@@ -13,16 +13,28 @@ constexpr std::size_t maxSavedAnswers = 200;
 template <class T>
 T read(JsonValue json, FieldRange range);
 
-/// A field that the file lacks keeps its default.
+/// A field that the file lacks keeps its default, unless it is required.
 template <class Record>
 Record readRecord(JsonValue json)
 {
     Record record;
     visitFields(record, [&]<class T>(std::string_view key, T& value, FieldRange range = {}) {
-        if (const JsonValue member = json[key]; member.isPresent())
+        const JsonValue member = json[key];
+        if (member.isPresent())
             value = read<T>(member, range);
+        else if (member.isNull() && range.fit != Fit::clamped)
+            member.refuse("is null");
+        else if (range.fit == Fit::required)
+            member.refuse("is missing");
     });
     return record;
+}
+
+std::int64_t readNumber(JsonValue json, FieldRange range)
+{
+    if (range.fit == Fit::clamped)
+        return json.clamped(range.low, range.high);
+    return json.wholeNumber(range.low, range.high);
 }
 
 template <class T>
@@ -37,7 +49,7 @@ T read(JsonValue json, FieldRange range)
     else if constexpr (std::same_as<T, double>)
         return json.number(static_cast<double>(range.low), static_cast<double>(range.high));
     else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>)
-        return static_cast<T>(json.clamped(range.low, range.high));
+        return static_cast<T>(readNumber(json, range));
     else if constexpr (isOptional<T>)
         return read<typename T::value_type>(json, range);
     else if constexpr (isVector<T>)

@@ -40,6 +40,14 @@ GameData seasonedPlayer()
     return gameData;
 }
 
+/// The seasoned player's record with one value put in place of the saved one.
+std::string seasonedPlayerWith(const char* pointer, const char* value)
+{
+    Json json = Json::parse(toJson(seasonedPlayer()));
+    json[Json::json_pointer(pointer)] = Json::parse(value);
+    return json.dump();
+}
+
 TEST(RecordFormat, BothRecordsComeBackAsTheyWereSaved)
 {
     const GameData gameData = seasonedPlayer();
@@ -86,12 +94,35 @@ TEST_F(RecordsTest, AShorterJourneyWinsAndIsReported)
 
 TEST_F(RecordsTest, AnUnusableRecordIsRebuiltFromTheBackup)
 {
+    int row = 0;
     for (const std::string& damaged : std::vector<std::string>{
              "", "{\"settings\":", "[]", "7", std::string(100'000, '['), R"({"settings":{}})",
              R"({"resumePuzzle":{"puzzleFileNumber":3}})",
              R"({"resumePuzzle":{"puzzleFileNumber":"3"},"settings":{}})",
-             R"({"resumePuzzle":{"puzzleFileNumber":3},"settings":{"milesEarned":[1]}})"}) {
-        SCOPED_TRACE(damaged.substr(0, 80));
+             R"({"resumePuzzle":{"puzzleFileNumber":3},"settings":{"milesEarned":[1]}})",
+             // Numbers that the game could never have written in a field that a rebuild restores.
+             seasonedPlayerWith("/settings/milesEarned", "null"),
+             seasonedPlayerWith("/settings/milesEarned", "-1"),
+             seasonedPlayerWith("/settings/milesEarned", "0.5"),
+             seasonedPlayerWith("/settings/milesEarned", "2147483648"),
+             seasonedPlayerWith("/settings", "{}"),
+             seasonedPlayerWith("/settings/milesToNextHint", "0.5"),
+             seasonedPlayerWith("/settings/citiesVisited", "-1"),
+             seasonedPlayerWith("/settings/soundOn", "null"),
+             seasonedPlayerWith("/settings/backgroundNumber", "9"),
+             seasonedPlayerWith("/settings/nextVideo", "-1"),
+             seasonedPlayerWith("/settings/lastDailyPlayed", "240304.5"),
+             seasonedPlayerWith("/resumePuzzle/puzzleFileNumber", "-1"),
+             seasonedPlayerWith("/resumePuzzle/puzzleFileNumber", "-0.0"),
+             seasonedPlayerWith("/resumePuzzle/puzzleFileNumber", "0.5"),
+             seasonedPlayerWith("/resumePuzzle/puzzleFileNumber", "2147483648"),
+             seasonedPlayerWith("/highestPuzzleSolved", "2147483648"),
+             seasonedPlayerWith("/highestPuzzleSolved", "null"),
+             seasonedPlayerWith("/lastStreakDay", "501"),
+             seasonedPlayerWith("/streakTimeArray/0", "-95"),
+             seasonedPlayerWith("/coinCollection/total", "-9"),
+             seasonedPlayerWith("/coinCollection/coins/0/quantity", "4.5")}) {
+        SCOPED_TRACE(testing::Message() << "row " << ++row << ": " << damaged.substr(0, 80));
         files.put(recordFile, damaged);
         files.put(backupFile, toJson(backupOf(seasonedPlayer())));
 
@@ -108,6 +139,25 @@ TEST_F(RecordsTest, AnUnusableRecordIsRebuiltFromTheBackup)
     }
 }
 
+TEST_F(RecordsTest, ANumberThatARebuildDoesNotRestoreIsBroughtIntoRange)
+{
+    Json json = Json::parse(toJson(seasonedPlayer()));
+    json["highestPuzzleOpened"] = 2147483648;
+    json["settings"]["backgroundParticles"] = -1;
+    json["settings"]["frequentFlyerTier"] = 99.5;
+    json["settings"]["hideTime"] = nullptr;
+    json["savedRegularPuzzles"][1]["savedTime"] = 1e9;
+    files.put(recordFile, json.dump());
+    files.put(backupFile, toJson(backupOf(seasonedPlayer())));
+
+    const GameData gameData = start().gameData;
+    EXPECT_EQ(gameData.highestPuzzleOpened, regularPuzzleCount);
+    EXPECT_EQ(gameData.settings.backgroundParticles, 0);
+    EXPECT_EQ(gameData.settings.frequentFlyerTier, 4);
+    EXPECT_FALSE(gameData.settings.hideTime);
+    EXPECT_EQ(gameData.savedRegularPuzzles[1].savedTime, maxPuzzleSeconds);
+}
+
 TEST_F(RecordsTest, ABadBackupFieldReadsAsANewRecordsValue)
 {
     files.put(backupFile, R"({"puzzleFileNumber":"x","milesEarned":99,"soundOn":3,
@@ -122,6 +172,13 @@ TEST_F(RecordsTest, ABadBackupFieldReadsAsANewRecordsValue)
     EXPECT_EQ(gameData.settings.backgroundNumber, Theme::autumn);
     EXPECT_FALSE(gameData.bonusPuzzle[0].isSolved());
     EXPECT_EQ(records->loadBackup().ratePuzzleOn, true);
+
+    files.remove(recordFile);
+    files.put(backupFile, R"({"puzzleFileNumber":2147483648,"citiesVisited":2.5,"soundOn":null})");
+    const GameData impossible = start().gameData;
+    EXPECT_EQ(impossible.resumePuzzle.puzzleFileNumber, 1);
+    EXPECT_EQ(impossible.settings.citiesVisited, 0);
+    EXPECT_TRUE(impossible.settings.soundOn);
 }
 
 TEST_F(RecordsTest, AConsentThatTheBackupLacksIsANewRecordsForTheRegion)
@@ -145,7 +202,8 @@ TEST_F(RecordsTest, AnOldRecordIsMigrated)
         "bonusPuzzle":[{"bestTime":50}],
         "maxInflightPuzzles":1,"inflightPuzzle":[{"bestTime":70,"played":true,"savedHints":{}}],
         "coinCollection":{"total":5,"nextFreeHint":43,"coins":[{"country":"Dubai","quantity":5}]},
-        "settings":{"backgroundNumber":2,"citiesVisited":9,"adsOn":true}})");
+        "settings":{"backgroundNumber":2,"milesEarned":0,"milesToNextHint":7500,"citiesVisited":9,
+        "adsOn":true}})");
     const GameData gameData = start().gameData;
     EXPECT_EQ(gameData.highestPuzzleSolved, 11);
     EXPECT_EQ(gameData.highestPuzzleOpened, 11);
