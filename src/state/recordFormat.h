@@ -8,7 +8,8 @@
 
 namespace roamly::state {
 
-Checked<GameData> parseGameData(std::string_view text);
+/// A record from before the consents takes `defaultConsent`, a new record's value for the region.
+Checked<GameData> parseGameData(std::string_view text, bool defaultConsent = false);
 /// A field that is missing or of the wrong type keeps its default.
 Checked<BackupData> parseBackupData(std::string_view text);
 

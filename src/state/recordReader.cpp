@@ -95,7 +95,7 @@ void fitLists(GameData& gameData)
 }
 
 /// Fills in what earlier versions did not save, where a new record's value would be wrong.
-void migrate(GameData& gameData, JsonValue root)
+void migrate(GameData& gameData, JsonValue root, bool defaultConsent)
 {
     if (!root["lastStreakDay"].isPresent())
         gameData.streakTimeArray.clear();
@@ -115,14 +115,18 @@ void migrate(GameData& gameData, JsonValue root)
         gameData.settings.backgroundParticles = 50;
     if (!settings["consentPanelViewed"].isPresent())
         gameData.settings.consentPanelViewed = true;
+    if (!settings["googleConsent"].isPresent())
+        gameData.settings.googleConsent = defaultConsent;
+    if (!settings["adTrackingConsent"].isPresent())
+        gameData.settings.adTrackingConsent = defaultConsent;
 }
 
-GameData readGameData(JsonValue root)
+GameData readGameData(JsonValue root, bool defaultConsent)
 {
     if (!root["settings"].isObject() || !root["resumePuzzle"]["puzzleFileNumber"].isPresent())
         root.refuse("has no settings or no resume point");
     auto gameData = readRecord<GameData>(root);
-    migrate(gameData, root);
+    migrate(gameData, root, defaultConsent);
     fitLists(gameData);
     return gameData;
 }
@@ -143,9 +147,10 @@ BackupData readBackupData(JsonValue root)
 
 } // namespace
 
-Checked<GameData> parseGameData(std::string_view text)
+Checked<GameData> parseGameData(std::string_view text, bool defaultConsent)
 {
-    return readJson(text, readGameData);
+    return readJson(
+        text, [defaultConsent](JsonValue root) { return readGameData(root, defaultConsent); });
 }
 
 Checked<BackupData> parseBackupData(std::string_view text)

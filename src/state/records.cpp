@@ -66,6 +66,7 @@ PreparedRecord Records::prepare(const NewRecordDefaults& defaults, const Journey
                                 HintInventory& hints, platform::Console& console)
 {
     journey_ = &journey;
+    defaults_ = defaults;
     std::optional<GameData> saved = readGameData();
     std::optional<BackupData> backup = readBackup();
     const bool isBrandNewPlayer = !saved && !backup;
@@ -96,7 +97,7 @@ GameData Records::load() const
 {
     std::optional<GameData> gameData = isFileBehind_ ? std::nullopt : readGameData();
     if (!gameData)
-        gameData = lastSaved_ ? *lastSaved_ : construct({}, readBackup());
+        gameData = lastSaved_ ? *lastSaved_ : construct(defaults_, readBackup());
     if (journey_)
         fitToJourney(*gameData, *journey_);
     return std::move(*gameData);
@@ -159,7 +160,7 @@ std::optional<GameData> Records::readGameData() const
     std::string text = files_.read(gameDataFile()).value_or("");
     if (lastRead_ && lastRead_->text == text)
         return lastRead_->gameData;
-    auto gameData = parseGameData(text);
+    auto gameData = parseGameData(text, defaults_.consent);
     if (!gameData)
         return std::nullopt;
     lastRead_ = Reading{std::move(text), *gameData};

@@ -71,6 +71,7 @@ private:
 
     platform::Files& files_;
     const Journey* journey_ = nullptr;
+    NewRecordDefaults defaults_;
     mutable std::optional<Reading> lastRead_;
     std::optional<GameData> lastSaved_;
     // While the disk refuses writes, the files are behind the game and must not be read back.

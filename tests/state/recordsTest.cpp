@@ -195,6 +195,22 @@ TEST_F(RecordsTest, AConsentThatTheBackupLacksIsANewRecordsForTheRegion)
     }
 }
 
+TEST_F(RecordsTest, ARecordFromBeforeTheConsentsTakesANewRecordsForTheRegion)
+{
+    Json json = Json::parse(toJson(seasonedPlayer()));
+    json["settings"].erase("googleConsent");
+    json["settings"].erase("adTrackingConsent");
+    for (const bool isInConsentRegion : {false, true}) {
+        SCOPED_TRACE(isInConsentRegion);
+        files.put(recordFile, json.dump());
+        const GameData gameData = start(isInConsentRegion).gameData;
+        EXPECT_EQ(gameData.highestPuzzleOpened, 23);
+        EXPECT_EQ(gameData.settings.googleConsent, !isInConsentRegion);
+        EXPECT_EQ(gameData.settings.adTrackingConsent, !isInConsentRegion);
+        EXPECT_EQ(records->load().settings.googleConsent, !isInConsentRegion);
+    }
+}
+
 TEST_F(RecordsTest, AnOldRecordIsMigrated)
 {
     files.put(recordFile, R"({"currentVersion":1100,"maxPuzzles":40,"puzzle":[1],
