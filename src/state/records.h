@@ -71,6 +71,7 @@ private:
 
     platform::Files& files_;
     const Journey* journey_ = nullptr;
+    /// Those of this start, also for a record that is rebuilt or read while the game runs.
     NewRecordDefaults defaults_;
     mutable std::optional<Reading> lastRead_;
     std::optional<GameData> lastSaved_;
