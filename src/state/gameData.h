@@ -88,7 +88,8 @@ struct GameSettings {
 
     bool rateAppButtonPressed = false;
     bool shownRateAppPanel = false;
-    bool viewedMagazine = false;
+    /// Records from before the magazine have no flag: they show no badge, and keep none.
+    std::optional<bool> viewedMagazine = false;
 
     int numberOfTimesAppOpened = 0;
     int numberOfPuzzlesCompleted = 0;

@@ -119,6 +119,8 @@ void migrate(GameData& gameData, JsonValue root, bool defaultConsent)
         gameData.settings.googleConsent = defaultConsent;
     if (!settings["adTrackingConsent"].isPresent())
         gameData.settings.adTrackingConsent = defaultConsent;
+    if (!settings["viewedMagazine"].isPresent())
+        gameData.settings.viewedMagazine.reset();
 }
 
 GameData readGameData(JsonValue root, bool defaultConsent)

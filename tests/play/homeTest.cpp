@@ -77,6 +77,19 @@ TEST(Home, BadgesPointAtWhatIsNew)
     EXPECT_TRUE(player.sees("newBonusLevelsBadge.png"));
 }
 
+TEST(Home, ARecordWithoutTheMagazineFlagShowsNoBadgeAndKeepsNone)
+{
+    Player player;
+    player.launchReturning([](GameData& gameData) { gameData.settings.viewedMagazine.reset(); });
+    player.wait(1500ms);
+    player.tapAndWait(morePuzzlesCard);
+    EXPECT_FALSE(player.sees("morePuzzlesHereBadge.png"));
+
+    player.tapAndWait("Puzzle Packs");
+    EXPECT_TRUE(player.sees("inflightMagazineLabel.png"));
+    EXPECT_EQ(player.record().settings.viewedMagazine, std::nullopt);
+}
+
 TEST(Home, AReturnReasonIsActedOnOnce)
 {
     const std::pair<state::CameFrom, const char*> reasons[] = {

@@ -34,7 +34,7 @@ TEST_F(Magazine, LeadsFromHomeToAnActivityAndBack)
     launchReturning();
     const state::Journey& journey = game().journey;
     pressOnCard(*this, morePuzzlesCard, "Puzzle Packs");
-    EXPECT_TRUE(record().settings.viewedMagazine);
+    EXPECT_EQ(record().settings.viewedMagazine, true);
     EXPECT_TRUE(sees(fmt::format("10 {} Puzzles", journey.pack(3).packType)));
 
     tapAndWait(journey.pack(3).destination);
@@ -66,7 +66,7 @@ TEST_F(Magazine, OpensFromAPuzzlesStoreAndStaysSeenWhenThePuzzleSaves)
     tapAt({0, 0});
     wait(1s);
     solve();
-    EXPECT_TRUE(record().settings.viewedMagazine);
+    EXPECT_EQ(record().settings.viewedMagazine, true);
     EXPECT_TRUE(waitUntil([this] { return record().highestPuzzleSolved == 1; }));
 }
 

@@ -233,7 +233,9 @@ TEST_F(RecordsTest, AnOldRecordIsMigrated)
     EXPECT_EQ(gameData.settings.backgroundParticles, 50);
     EXPECT_EQ(gameData.settings.citiesVisited, 3);
     EXPECT_TRUE(gameData.settings.consentPanelViewed);
+    EXPECT_EQ(gameData.settings.viewedMagazine, std::nullopt);
     EXPECT_THAT(*files.read(recordFile), testing::Not(testing::HasSubstr("played")));
+    EXPECT_THAT(*files.read(recordFile), testing::Not(testing::HasSubstr("viewedMagazine")));
 }
 
 TEST_F(RecordsTest, WhateverAFieldHoldsTheRecordStaysInRange)

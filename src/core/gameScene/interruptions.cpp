@@ -52,7 +52,7 @@ void Interruptions::takeOverSavedGains()
     }
     held.adBreak = std::max(held.adBreak, saved.adBreak);
     held.nextVideo = std::max(held.nextVideo, saved.nextVideo);
-    held.viewedMagazine = held.viewedMagazine || saved.viewedMagazine;
+    held.viewedMagazine = std::max(held.viewedMagazine, saved.viewedMagazine);
 }
 
 void Interruptions::buildStatusBar()

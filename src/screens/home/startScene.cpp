@@ -74,7 +74,7 @@ void StartScene::addBadges()
     const bool hasNewBonus = gameData_.settings.newFFPuzzles;
     if (hasNewBonus)
         card.add<PulsingBadge>("gfx/btn/newBonusLevelsBadge.png", Point{188, -101}, badgePeriod);
-    if (!gameData_.settings.viewedMagazine) {
+    if (gameData_.settings.viewedMagazine == false) {
         magazineBadge_ = card.add<PulsingBadge>("gfx/btn/morePuzzlesHereBadge.png", Point{188, -6},
                                                 hasNewBonus ? secondBadgePeriod : badgePeriod);
     }

@@ -41,7 +41,7 @@ InflightPanel::InflightPanel(Group& parent, Game& game)
 void InflightPanel::noteViewing()
 {
     GameData gameData = game_.records.load();
-    if (gameData.settings.viewedMagazine)
+    if (gameData.settings.viewedMagazine != false)
         return;
     gameData.settings.viewedMagazine = true;
     game_.records.save(gameData);
