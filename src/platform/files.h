@@ -35,13 +35,25 @@ struct FilePath {
     friend bool operator==(const FilePath&, const FilePath&) = default;
 };
 
+/// A whole file, or why it could not be read.
+struct FileReading {
+    std::optional<std::string> content;
+    /// The file's name and the reason, as in "notes.txt: No such file or directory"; empty when
+    /// the file was read.
+    std::string failure;
+};
+
 class Files {
 public:
     virtual ~Files() = default;
 
     virtual bool exists(const FilePath& file) const = 0;
     /// The whole file, or nothing when it is missing, unreadable or larger than `maxFileBytes`.
-    virtual std::optional<std::string> read(const FilePath& file) const = 0;
+    std::optional<std::string> read(const FilePath& file) const
+    {
+        return readOrExplain(file).content;
+    }
+    virtual FileReading readOrExplain(const FilePath& file) const = 0;
     /// Replaces the file in one step: whatever interrupts it leaves the old content or the new.
     /// A failure is logged and reported as false. Resources cannot be written.
     virtual bool write(const FilePath& file, std::string_view content) = 0;

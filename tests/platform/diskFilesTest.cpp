@@ -79,6 +79,23 @@ TEST_F(DiskFilesTest, NoNameLeadsOutsideItsDirectory)
     EXPECT_EQ(std::filesystem::file_size(root / "secret"), 6U);
 }
 
+TEST_F(DiskFilesTest, AFileThatCannotBeReadSaysWhy)
+{
+    ASSERT_TRUE(files.write(document("inner/file"), "inside"));
+    EXPECT_EQ(files.readOrExplain(document("inner/file")).failure, "");
+
+    const std::pair<std::string, std::string> failures[] = {
+        {"missing.txt", "missing.txt: No such file or directory"},
+        {"inner", "inner: Is a directory"},
+        {"../secret", "../secret: Permission denied"},
+    };
+    for (const auto& [name, failure] : failures) {
+        const FileReading reading = files.readOrExplain(document(name));
+        EXPECT_EQ(reading.content, std::nullopt);
+        EXPECT_EQ(reading.failure, failure);
+    }
+}
+
 TEST_F(DiskFilesTest, ResourcesAreReadOnly)
 {
     EXPECT_FALSE(files.write("added.txt", "text"));

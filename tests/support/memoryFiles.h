@@ -15,10 +15,12 @@ public:
         return files_.contains(keyOf(file));
     }
 
-    std::optional<std::string> read(const platform::FilePath& file) const override
+    platform::FileReading readOrExplain(const platform::FilePath& file) const override
     {
         const auto found = files_.find(keyOf(file));
-        return found == files_.end() ? std::nullopt : std::optional(found->second);
+        if (found == files_.end())
+            return {.failure = file.name + ": No such file or directory"};
+        return {.content = found->second};
     }
 
     bool write(const platform::FilePath& file, std::string_view content) override

@@ -110,22 +110,26 @@ bool DiskFiles::exists(const FilePath& file) const
     return path && fs::is_regular_file(*path, ignored);
 }
 
-std::optional<std::string> DiskFiles::read(const FilePath& file) const
+FileReading DiskFiles::readOrExplain(const FilePath& file) const
 {
-    const auto path = locateWhole(file);
-    if (!path)
-        return std::nullopt;
+    const auto failed = [&](const std::error_code& error) {
+        return FileReading{.failure = fmt::format("{}: {}", file.name, error.message())};
+    };
     std::error_code error;
+    const auto path = locateWhole(file, error);
+    if (!path)
+        return failed(error);
     // Asked again, since the file may have grown in the meantime.
     const auto size = fs::file_size(*path, error);
     if (error || size > maxFileBytes(file.directory))
-        return std::nullopt;
+        return failed(error ? error : std::make_error_code(std::errc::file_too_large));
 
     std::string content(size, '\0');
+    errno = 0;
     std::ifstream stream(*path, std::ios::binary);
     if (!stream.read(content.data(), static_cast<std::streamsize>(size)))
-        return std::nullopt;
-    return content;
+        return failed(errno != 0 ? lastError() : std::make_error_code(std::errc::io_error));
+    return {.content = std::move(content)};
 }
 
 bool DiskFiles::write(const FilePath& file, std::string_view content)
@@ -156,13 +160,23 @@ std::optional<std::string> DiskFiles::locate(const FilePath& file) const
 
 std::optional<std::string> DiskFiles::locateWhole(const FilePath& file) const
 {
+    std::error_code ignored;
+    return locateWhole(file, ignored);
+}
+
+std::optional<std::string> DiskFiles::locateWhole(const FilePath& file, std::error_code& why) const
+{
     auto path = locate(file);
-    std::error_code error;
-    const auto size = path ? fs::file_size(*path, error) : 0;
-    if (!path || error)
+    if (!path) {
+        why = std::make_error_code(std::errc::permission_denied);
+        return std::nullopt;
+    }
+    const auto size = fs::file_size(*path, why);
+    if (why)
         return std::nullopt;
     if (size > maxFileBytes(file.directory)) {
         console_.print(fmt::format("Cannot read {}: it holds {} bytes", file.name, size));
+        why = std::make_error_code(std::errc::file_too_large);
         return std::nullopt;
     }
     return path;

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <system_error>
 
 namespace roamly::platform::desktop {
 
@@ -25,7 +26,7 @@ public:
     DiskFiles(Directories directories, Console& console);
 
     bool exists(const FilePath& file) const override;
-    std::optional<std::string> read(const FilePath& file) const override;
+    FileReading readOrExplain(const FilePath& file) const override;
     bool write(const FilePath& file, std::string_view content) override;
     void remove(const FilePath& file) override;
 
@@ -35,6 +36,8 @@ public:
     std::optional<std::string> locateWhole(const FilePath& file) const;
 
 private:
+    /// The same, and otherwise why not.
+    std::optional<std::string> locateWhole(const FilePath& file, std::error_code& why) const;
     std::optional<std::string> locateWritable(const FilePath& file) const;
 
     Directories directories_;

@@ -1,12 +1,12 @@
 #include "screens/privacy/policyText.h"
 
 #include "engine/widgets/scrollView.h"
-#include "ui/game.h"
 #include "ui/listFade.h"
+#include "ui/style.h"
 
 namespace roamly::screens {
 
-void addPolicyText(Group& parent, Game& game, double centreY, double height)
+void addPolicyText(Group& parent, std::string_view policy, double centreY, double height)
 {
     auto& area = parent.add<engine::ScrollView>(engine::ScrollOptions{
         .window = Rect::around({0, centreY}, {515, height}),
@@ -15,11 +15,7 @@ void addPolicyText(Group& parent, Game& game, double centreY, double height)
         .keepsScrollBar = true,
         .softEdge = 36,
     });
-    const auto policy = game.platform.files.read("privacyPolicy.txt");
-    if (!policy)
-        game.print("File error: privacyPolicy.txt cannot be read");
-    addText(area.content(), policy.value_or(""), {},
-            ui::regular(30, ui::colors::black, 470, Align::left))
+    addText(area.content(), policy, {}, ui::regular(30, ui::colors::black, 470, Align::left))
         .anchor = anchors::top;
     // Brings up the bar, which tells that there is more to read.
     area.scrollTo(0);

@@ -4,7 +4,9 @@
 
 namespace roamly::screens {
 
+inline constexpr const char* policyFile = "privacyPolicy.txt";
+
 /// The privacy policy in a scrolling area of a panel's width.
-void addPolicyText(Group& parent, Game& game, double centreY, double height);
+void addPolicyText(Group& parent, std::string_view policy, double centreY, double height);
 
 } // namespace roamly::screens

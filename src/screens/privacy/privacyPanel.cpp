@@ -67,7 +67,7 @@ void PrivacyPanel::buildPolicyPage()
 {
     policyPage_ = &add<Group>();
     policyPage_->alpha = 0;
-    addPolicyText(*policyPage_, game_, -83, 500);
+    addPolicyText(*policyPage_, game_.platform.files.read(policyFile).value_or(""), -83, 500);
     addSmallCloseButton(*policyPage_, [this] { turnPage(*policyPage_, *frontPage_); });
 }
 

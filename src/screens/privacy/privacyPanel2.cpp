@@ -48,6 +48,15 @@ void addToggle(Group& panel, Game& game, GameData& gameData, const Consent& cons
                   });
 }
 
+/// Unlike the first run's panel, this one tells why the policy is missing.
+std::string readPolicy(const Game& game)
+{
+    platform::FileReading policy = game.platform.files.readOrExplain(policyFile);
+    if (!policy.content)
+        game.print("File error: " + policy.failure);
+    return std::move(policy.content).value_or("");
+}
+
 } // namespace
 
 PrivacyPanel2::PrivacyPanel2(Group& parent, Game& game, GameData& gameData)
@@ -56,14 +65,15 @@ PrivacyPanel2::PrivacyPanel2(Group& parent, Game& game, GameData& gameData)
     addImage(*this, "gfx/panels/privacyPanelLabel.png", {457, 762}, {3, -84});
     ui::addCloseButton(*this, [this] { close(); });
 
+    const std::string policyText = readPolicy(game);
     if (game.variables.gdprCountryGlobal) {
         for (const Consent& consent : consents)
             addToggle(*this, game, gameData, consent);
-        addPolicyText(*this, game, 97, 325);
+        addPolicyText(*this, policyText, 97, 325);
     } else {
         // Covers the switches' caption, which is part of the artwork.
         addRect(*this, {470, 100}, {0, 320}, {.fill = ui::colors::paper});
-        addPolicyText(*this, game, 147, 425);
+        addPolicyText(*this, policyText, 147, 425);
     }
     slideIn();
 }
