@@ -166,6 +166,8 @@ TEST_F(DailyPanel, ItsButtonsHelpShareAndLeaveThroughOneAd)
     player.wait(2500ms);
     awaitButtons();
 
+    // A page closes on a spot over its top right corner, with its cross beneath.
+    const Rect spot = Rect::around({278, -504}, {70, 70});
     for (const auto& [button, page] : {std::pair{"questionMarkButton.png", "instantRewardHelp"},
                                        std::pair{"questionMarkButton2.png", "coinHelp"}}) {
         const std::string art = page + std::string(".png");
@@ -174,6 +176,12 @@ TEST_F(DailyPanel, ItsButtonsHelpShareAndLeaveThroughOneAd)
         player.wait(1s);
         EXPECT_EQ(player.count(art), 1);
         player.tapAt({205, -450});
+        player.wait(1s);
+        ASSERT_TRUE(player.sees(art)) << "the album's close button is elsewhere";
+
+        const Point cross = player.find("closeButton.png").value().box.centre();
+        EXPECT_TRUE(spot.contains(cross)) << testing::PrintToString(cross);
+        player.tapAt(cross);
         player.wait(1s);
         EXPECT_FALSE(player.sees(art));
     }

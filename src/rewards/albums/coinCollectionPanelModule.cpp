@@ -59,7 +59,7 @@ CoinCollectionPanel::CoinCollectionPanel(Group& parent, Game& game)
     constexpr const char* helpArt = "gfx/btn/questionMarkButton2.png";
     ui::addButton(*this,
                   {.art = helpArt, .size = {50, 50}, .position = {218, 461}, .pressedArt = helpArt},
-                  [this] { add<HelpPage>(game_, coinHelpArt); });
+                  [this] { add<HelpPage>(game_, coinHelpArt, albumHelpClose); });
     open();
 }
 

@@ -112,7 +112,7 @@ void DailyPanel::addButtons()
 Button& DailyPanel::addHelpButton(const char* art, Point position, const char* pageArt)
 {
     return ui::addButton(*this, {art, {50, 50}, position},
-                         [this, pageArt] { add<HelpPage>(game_, pageArt); });
+                         [this, pageArt] { add<HelpPage>(game_, pageArt, cornerHelpClose); });
 }
 
 void DailyPanel::returnToMenu()

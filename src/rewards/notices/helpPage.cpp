@@ -8,25 +8,26 @@ namespace roamly::rewards {
 namespace {
 
 constexpr Rect pageArea = Rect::around({10, -43}, {536, 923});
-/// Where the panel beneath has its close button, and the page a printed one.
-constexpr Rect crossArea = Rect::around({205, -450}, {70, 70});
 
 } // namespace
 
-HelpPage::HelpPage(Group& parent, Game& game, const std::string& art) : Group(parent)
+HelpPage::HelpPage(Group& parent, Game& game, const std::string& art, const HelpPageClose& closing)
+    : Group(parent)
 {
     ui::addTouchBlocker(*this);
     auto& page = add<ui::SlidingPanel>(game);
     addImage(page, art, pageArea.size(), pageArea.centre());
+    // Not part of the art, which the album and the Daily panel close at different places.
+    addImage(page, "gfx/btn/closeButton.png", closing.cross.size(), closing.cross.centre());
     page.slideIn();
 
-    auto& cross = add<engine::Pressable>(crossArea.centre());
-    addHitArea(cross, crossArea.size());
-    const auto close = [this, &page, &cross] {
-        cross.remove();
+    auto& spot = add<engine::Pressable>(closing.spot.centre());
+    addHitArea(spot, closing.spot.size());
+    const auto close = [this, &page, &spot] {
+        spot.remove();
         page.slideOut().then([this] { remove(); });
     };
-    ui::actAsButton(cross, close, ui::Click::onRelease);
+    ui::actAsButton(spot, close, ui::Click::onRelease);
 }
 
 } // namespace roamly::rewards

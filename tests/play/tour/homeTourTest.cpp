@@ -127,6 +127,9 @@ TEST_P(Tour, Albums)
     setOut(9, [](GameData& gameData) { gameData.settings.milesToNextHint = -10; });
     pressOnCard(*this, frequentFlyerCard, "Coin Collection");
     see("coins-empty", "coinCollectionPanelLabel.png");
+    tap("questionMarkButton2.png");
+    see("coins-help", "coinHelp.png");
+    tapAndWait("closeButton.png");
     tapAndWait("closeButton.png");
     tap("Statistics");
     see("statistics-claim", "claimHintButton.png");

@@ -93,8 +93,7 @@ TEST_P(Tour, Daily)
           {"help-coins", "questionMarkButton2.png", "coinHelp.png"}}) {
         tap(button);
         see(name, page);
-        tapAt({205, -450});
-        wait(1s);
+        tapAndWait("closeButton.png");
     }
     tap("timeShareButton.png");
     see("share-time", "Share");

@@ -1,6 +1,7 @@
-// The two pages behind the Daily panel's question marks.
+// The two pages behind the Daily panel's question marks. The game lays the cross that closes a
+// page over it, since the album shows the coin page with its cross elsewhere.
 #include "bake/art/chanceRewards/parts.h"
-#include "bake/kit/buttons.h"
+#include "bake/kit/icons.h"
 
 #include <array>
 
@@ -12,9 +13,10 @@ using namespace palette;
 constexpr Size pageSize{536, 923};
 /// The game shows a page right of the centre, by as much as its card is drawn to the left.
 constexpr Point cardShift{-10, 0};
-constexpr Rect card{-257, -459, 514, 916};
-constexpr Point cross{205, -407};
-constexpr Rect picture{-257, -361, 514, 236};
+/// Its top right corner lies under the cross that the game lays over the page, 249 right of and
+/// 487 above the screen's centre.
+constexpr Rect card{-249, -444, 498, 901};
+constexpr Rect picture{-249, -346, 498, 221};
 
 struct Tip {
     Icon icon;
@@ -84,8 +86,6 @@ void drawPage(Canvas& canvas, const Page& page)
         page.drawPicture(canvas);
     });
     canvas.stroke(rectangle(inset(card, 1.5), 21), cream, 3);
-    drawButton(canvas, Rect::around(cross, {54, 54}),
-               {.color = red, .icon = Icon::close, .roundness = 0.5});
 
     double top = -92;
     for (const Tip& tip : page.tips) {
