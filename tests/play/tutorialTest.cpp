@@ -1,4 +1,5 @@
-#include "play/support/player.h"
+#include "platform/desktop/diskFiles.h"
+#include "play/support/home.h"
 
 namespace roamly::play {
 namespace {
@@ -20,6 +21,47 @@ void turnPage(Player& player, const char* button)
     player.tap(button);
     player.wait(1s);
 }
+
+struct HeardLines final : platform::Console {
+    void print(std::string_view line) override { lines.emplace_back(line); }
+
+    std::vector<std::string> lines;
+};
+
+/// The device's own files, but for a privacy policy that cannot be read.
+class WithoutPolicy final : public platform::Files {
+public:
+    explicit WithoutPolicy(const std::string& dataDirectory)
+        : disk_(platform::desktop::findDirectories(dataDirectory), ignored_)
+    {
+    }
+
+    bool exists(const platform::FilePath& file) const override
+    {
+        return disk_.exists(beyondReach(file));
+    }
+    platform::FileReading readOrExplain(const platform::FilePath& file) const override
+    {
+        return disk_.readOrExplain(beyondReach(file));
+    }
+    bool write(const platform::FilePath& file, std::string_view content) override
+    {
+        return disk_.write(file, content);
+    }
+    void remove(const platform::FilePath& file) override { disk_.remove(file); }
+
+private:
+    /// The same name where no such file lies.
+    static platform::FilePath beyondReach(const platform::FilePath& file)
+    {
+        if (file == platform::FilePath("privacyPolicy.txt"))
+            return {file.name, platform::Directory::temporary};
+        return file;
+    }
+
+    HeardLines ignored_;
+    platform::desktop::DiskFiles disk_;
+};
 
 TEST(Tutorial, ANewPlayerGivesConsentAndPractisesTheirWayIntoPuzzleOne)
 {
@@ -132,6 +174,26 @@ TEST(Tutorial, SkippingStillAsksForConsentButOnlyOnce)
     EXPECT_FALSE(player.game().variables.obatinConsentGlobal);
     EXPECT_FALSE(player.record().settings.adTrackingConsent);
     EXPECT_EQ(player.backup().googleConsent, false);
+}
+
+TEST(PrivacyPolicy, OnlyTheSettingsPanelSaysWhyItCannotBeRead)
+{
+    Player player;
+    HeardLines heard;
+    WithoutPolicy files(*player.options.dataDirectory);
+    player.options.listener = &heard;
+    player.options.files = &files;
+    player.options.country = "FR";
+    passTheWelcome(player);
+    player.tapAndWait("privacyPolicyButton.png");
+    EXPECT_THAT(heard.lines, testing::Not(testing::Contains(testing::HasSubstr("privacyPolicy"))));
+
+    player.launchReturning();
+    pressOnCard(player, storeCard, "Settings");
+    player.tapAndWait("Privacy Policy");
+    EXPECT_TRUE(player.sees("privacyPanelLabel.png"));
+    EXPECT_THAT(heard.lines,
+                testing::Contains("File error: privacyPolicy.txt: No such file or directory"));
 }
 
 } // namespace

@@ -30,7 +30,7 @@ std::optional<platform::EpochSeconds> parseLocalTime(const std::string& text)
 
 Driver::Driver(const DriverOptions& options)
     : clock_(options.now.value_or(platform::desktop::SystemClock().now())),
-      console_(events_, options.isQuiet),
+      console_(events_, options.isQuiet, options.listener),
       files_(platform::desktop::findDirectories(options.dataDirectory), console_),
       canvas_(files_, options.screen.value_or(defaultScreen)),
       downloads_(files_, options.caFile, options.downloadLimits), audio_(events_, files_),
@@ -38,7 +38,7 @@ Driver::Driver(const DriverOptions& options)
       device_{
           .canvas = options.canvas ? *options.canvas : canvas_,
           .audio = audio_,
-          .files = files_,
+          .files = options.files ? *options.files : files_,
           .clock = clock_,
           .console = console_,
           .downloads = options.downloads ? *options.downloads : downloads_,

@@ -21,6 +21,8 @@ struct DriverOptions : core::LaunchOptions {
     std::uint64_t seed = 1;
     /// Drops the game's console lines.
     bool isQuiet = false;
+    /// Hears the game's console lines too, quiet or not. It must outlive the run.
+    platform::Console* listener = nullptr;
     platform::desktop::DownloadLimits downloadLimits;
     /// Stands in for the desktop's ad networks, which never have an ad. It must outlive the run.
     platform::AdSdk* adSdk = nullptr;
@@ -28,6 +30,9 @@ struct DriverOptions : core::LaunchOptions {
     platform::Canvas* canvas = nullptr;
     /// Stands in for the network. It must outlive the run.
     platform::Downloads* downloads = nullptr;
+    /// Stands in for the files that the game reads and writes; the driver's own still serve the
+    /// screen, the sound and the network. It must outlive the run.
+    platform::Files* files = nullptr;
     /// The least that the clock moves at a time while something on the screen is moving.
     Milliseconds frameTime = 16ms;
 };

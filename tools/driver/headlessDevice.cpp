@@ -21,6 +21,8 @@ void NotingConsole::print(std::string_view line)
 {
     if (!isQuiet_)
         platform::desktop::StderrConsole().print(line);
+    if (listener_)
+        listener_->print(line);
 }
 
 void NotingConsole::reportMissing(const std::string& resource)

@@ -43,7 +43,10 @@ private:
 
 class NotingConsole final : public platform::Console {
 public:
-    NotingConsole(Events& events, bool isQuiet) : events_(events), isQuiet_(isQuiet) {}
+    NotingConsole(Events& events, bool isQuiet, platform::Console* listener = nullptr)
+        : events_(events), isQuiet_(isQuiet), listener_(listener)
+    {
+    }
 
     void print(std::string_view line) override;
     void reportMissing(const std::string& resource) override;
@@ -51,6 +54,7 @@ public:
 private:
     Events& events_;
     bool isQuiet_;
+    platform::Console* listener_;
 };
 
 class NotingAudio final : public platform::Audio {
