@@ -83,9 +83,13 @@ TEST_F(DiskFilesTest, AFileThatCannotBeReadSaysWhy)
 {
     ASSERT_TRUE(files.write(document("inner/file"), "inside"));
     EXPECT_EQ(files.readOrExplain(document("inner/file")).failure, "");
+    std::ofstream(root / "documents/large.json").close();
+    std::filesystem::resize_file(root / "documents/large.json",
+                                 maxFileBytes(Directory::documents) + 1);
 
     const std::pair<std::string, std::string> failures[] = {
         {"missing.txt", "missing.txt: No such file or directory"},
+        {"large.json", "large.json: File too large"},
         {"inner", "inner: Is a directory"},
         {"../secret", "../secret: Permission denied"},
     };
