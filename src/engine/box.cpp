@@ -27,6 +27,16 @@ void Shape::draw(const View& view)
     view.canvas.drawShape(bounds(), view.toPixels, faded);
 }
 
+bool Shape::hides(const Rect& box) const
+{
+    // Within its rounded corners, a filled shape is solid.
+    const double corner = style.cornerRadius;
+    const Rect solid = bounds();
+    const Rect inner{solid.left + corner, solid.top + corner, solid.width - 2 * corner,
+                     solid.height - 2 * corner};
+    return style.fill.alpha >= 1 && inner.encloses(box);
+}
+
 Box& addHitArea(Group& parent, Size size, Point position)
 {
     return parent.add<HitArea>(size, position);

@@ -34,6 +34,8 @@ public:
 
     ShapeStyle style;
 
+    bool hides(const Rect& box) const override;
+
 protected:
     void draw(const View& view) override;
 };

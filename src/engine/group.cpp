@@ -21,11 +21,21 @@ void Group::removeChildren()
 
 Rect Group::bounds() const
 {
+    return unite(&Object::bounds);
+}
+
+Rect Group::reach() const
+{
+    return unite(&Object::reach);
+}
+
+Rect Group::unite(Rect (Object::*measure)() const) const
+{
     if (clipBox)
         return *clipBox;
     Rect all;
     for (const auto& child : children_)
-        all = all.unitedWith(child->toParent().boundsOf(child->bounds()));
+        all = all.unitedWith(child->toParent().boundsOf(((*child).*measure)()));
     return all;
 }
 

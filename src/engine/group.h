@@ -25,6 +25,7 @@ public:
     void removeChildren();
 
     Rect bounds() const override;
+    Rect reach() const override;
     /// The box, in the group's own units, outside which nothing of it is seen or touched.
     std::optional<Rect> clipBox;
 
@@ -43,6 +44,8 @@ private:
     /// Null when it is not a child, having been removed already or not yet added.
     std::unique_ptr<Object> release(const Object& child);
     void drawChildren(const View& view);
+    /// The clip box, or the union of a measure of the children in the group's units.
+    Rect unite(Rect (Object::*measure)() const) const;
 
     std::vector<std::unique_ptr<Object>> children_;
 };

@@ -37,6 +37,19 @@ void Image::draw(const View& view)
         images.giveUpOn(file_);
 }
 
+bool Image::hides(const Rect& box) const
+{
+    const Rect whole = bounds();
+    if (tint.alpha < 1 || whole.isEmpty() || !whole.encloses(box))
+        return false;
+    const auto source = stage().images().fileFor(file_, stage().contentScale());
+    const Rect part{frame.left + (box.left - whole.left) / whole.width * frame.width,
+                    frame.top + (box.top - whole.top) / whole.height * frame.height,
+                    box.width / whole.width * frame.width,
+                    box.height / whole.height * frame.height};
+    return source && stage().platform().canvas.isOpaque(*source, part);
+}
+
 Image& addImage(Group& parent, FilePath file, Size size, Point position)
 {
     return parent.add<Image>(std::move(file), size, position);

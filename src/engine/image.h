@@ -21,6 +21,8 @@ public:
     /// One of many in a list that scrolls, so it is decoded as it approaches the view.
     bool decodesAhead = false;
 
+    bool hides(const Rect& box) const override;
+
 protected:
     void draw(const View& view) override;
 

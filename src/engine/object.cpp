@@ -52,12 +52,12 @@ Task Object::after(Milliseconds delay, Action action)
 
 Task Object::every(Milliseconds period, Action action, std::optional<int> count)
 {
-    return own(std::make_shared<Timer>(stage_.now(), period, count, std::move(action)));
+    return own(std::make_shared<Timer>(*this, stage_.now(), period, count, std::move(action)));
 }
 
 Task Object::eachFrame(std::function<void(Milliseconds)> listener)
 {
-    return own(std::make_shared<FrameListener>(stage_.now(), std::move(listener)));
+    return own(std::make_shared<FrameListener>(*this, stage_.now(), std::move(listener)));
 }
 
 void Object::cancelTasks()

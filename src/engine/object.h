@@ -78,6 +78,10 @@ public:
 
     /// The box that the object covers, in its own units.
     virtual Rect bounds() const = 0;
+    /// The box outside which the object draws nothing, in its own units.
+    virtual Rect reach() const { return bounds(); }
+    /// Whether the object, drawn at full opacity, is surely opaque all over a box in its own units.
+    virtual bool hides(const Rect& /*box*/) const { return false; }
     Transform toParent() const;
     Transform toScreen() const;
     Rect screenBounds() const { return toScreen().boundsOf(bounds()); }

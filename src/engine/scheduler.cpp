@@ -7,23 +7,29 @@ namespace roamly::engine {
 bool Scheduler::advance(Milliseconds elapsed, const Action& settle)
 {
     const Milliseconds end = now_ + elapsed;
-    bool anythingRan = false;
+    bool anythingShown = false;
     while (Work* work = firstDueBy(end)) {
-        moveClockTo(*work->due);
-        if (work->isLive())
+        anythingShown |= moveClockTo(*work->due);
+        if (work->isLive()) {
+            // Seen before or after: the work may bring its object into view, or take it out.
+            anythingShown |= work->isSeen();
             work->fire();
+            anythingShown |= work->isSeen();
+        }
         settle();
-        anythingRan = true;
     }
-    anythingRan |= moveClockTo(end);
+    anythingShown |= moveClockTo(end);
     settle();
     std::erase_if(works_, [](const auto& work) { return work->hasEnded; });
-    return anythingRan;
+    return anythingShown;
 }
 
 std::optional<Milliseconds> Scheduler::idleTime() const
 {
-    if (std::ranges::any_of(works_, [](const auto& w) { return w->isLive() && w->isMoving; }))
+    const auto isShownMoving = [](const auto& w) {
+        return w->isLive() && w->isMoving && w->isSeen();
+    };
+    if (std::ranges::any_of(works_, isShownMoving))
         return Milliseconds{0};
     if (const Work* next = firstDueBy(Milliseconds::max()))
         return *next->due - now_;
@@ -46,16 +52,18 @@ bool Scheduler::moveClockTo(Milliseconds time)
     if (time <= now_)
         return false;
     now_ = time;
-    bool anythingMoved = false;
+    bool anythingShown = false;
     // By index, and only so far: a frame listener may add work.
     for (std::size_t i = 0, count = works_.size(); i < count; ++i) {
         Work& work = *works_[i];
         if (work.isLive() && work.isMoving) {
             work.follow(now_);
-            anythingMoved = true;
+            const bool isSeen = work.isSeen();
+            anythingShown |= isSeen || work.wasSeen;
+            work.wasSeen = isSeen;
         }
     }
-    return anythingMoved;
+    return anythingShown;
 }
 
 } // namespace roamly::engine

@@ -19,10 +19,16 @@ public:
     virtual void fire() {}
     /// Called while `isMoving`, each time the clock has moved.
     virtual void follow(Milliseconds /*now*/) {}
+    /// Whether what the work changes could be seen. Work that nobody would see keeps its time but
+    /// asks for no frame.
+    virtual bool isSeen() const { return true; }
 
     bool isLive() const { return !hasEnded && !pausedAt; }
 
     std::optional<Milliseconds> due;
+    /// Whether it could be seen when the clock last moved, so that it is drawn once more as it goes
+    /// out of sight.
+    bool wasSeen = false;
     std::optional<Milliseconds> pausedAt;
     bool isMoving = false;
     bool hasEnded = false;
@@ -35,9 +41,10 @@ public:
     void add(std::shared_ptr<Work> work) { works_.push_back(std::move(work)); }
 
     /// Runs all that falls due within `elapsed`, calling `settle` after each piece.
-    /// Returns whether anything ran.
+    /// Returns whether anything that could be seen ran or moved.
     bool advance(Milliseconds elapsed, const Action& settle);
-    /// The time until something is to run: zero while anything moves, nothing when nothing waits.
+    /// The time until something is to run: zero while anything moves where it could be seen,
+    /// nothing when nothing waits.
     std::optional<Milliseconds> idleTime() const;
 
 private:

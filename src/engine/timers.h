@@ -1,7 +1,9 @@
-// The work behind Object::after, Object::every and Object::eachFrame.
+// The work behind Object::after, Object::every and Object::eachFrame. Each changes how its owner
+// looks, so it asks for frames only while its owner could be seen.
 #pragma once
 
 #include "engine/scheduler.h"
+#include "engine/sight.h"
 
 #include <algorithm>
 #include <utility>
@@ -11,8 +13,10 @@ namespace roamly::engine {
 class Timer : public Work {
 public:
     /// Fires `count` times, or without end when there is no count.
-    Timer(Milliseconds now, Milliseconds period, std::optional<int> count, Action action)
-        : period_(std::max(period, Milliseconds{1})), remaining_(count), action_(std::move(action))
+    Timer(const Object& owner, Milliseconds now, Milliseconds period, std::optional<int> count,
+          Action action)
+        : owner_(owner), period_(std::max(period, Milliseconds{1})), remaining_(count),
+          action_(std::move(action))
     {
         due = now + period_;
     }
@@ -24,7 +28,10 @@ public:
         action_();
     }
 
+    bool isSeen() const override { return mayBeSeen(owner_); }
+
 private:
+    const Object& owner_;
     Milliseconds period_;
     std::optional<int> remaining_;
     Action action_;
@@ -32,15 +39,18 @@ private:
 
 class FrameListener : public Work {
 public:
-    FrameListener(Milliseconds now, std::function<void(Milliseconds)> listener)
-        : lastFrame_(now), listener_(std::move(listener))
+    FrameListener(const Object& owner, Milliseconds now, std::function<void(Milliseconds)> listener)
+        : owner_(owner), lastFrame_(now), listener_(std::move(listener))
     {
         isMoving = true;
     }
 
     void follow(Milliseconds now) override { listener_(now - std::exchange(lastFrame_, now)); }
 
+    bool isSeen() const override { return mayBeSeen(owner_); }
+
 private:
+    const Object& owner_;
     Milliseconds lastFrame_;
     std::function<void(Milliseconds)> listener_;
 };

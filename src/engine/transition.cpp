@@ -1,16 +1,21 @@
 #include "engine/transition.h"
 
 #include "engine/box.h"
+#include "engine/sight.h"
 #include "engine/stage.h"
 #include "engine/text.h"
 
 #include <cmath>
+#include <utility>
 
 namespace roamly::engine {
 
-/// Falls due twice: when its delay is over, and at its end.
+/// Falls due twice: when its delay is over, and at its end. Its steps change only how its target
+/// looks within the target's box.
 class Tween : public Work {
 public:
+    explicit Tween(Object& target) : target_(target) {}
+
     struct Track {
         double* value;
         double to;
@@ -23,6 +28,17 @@ public:
     {
         const double left = std::chrono::duration<double>(*due - now) / time;
         show(easing(1 - left));
+    }
+
+    /// Seen when the target could be seen anywhere on its way, as it stands now or as it will end,
+    /// and when it has finished with completions, which may change anything.
+    bool isSeen() const override
+    {
+        if (hasEnded)
+            return !completions.empty();
+        const auto box = [this] { return target_.toParent().boundsOf(target_.reach()); };
+        const Rect way = box().unitedWith(atEnd(box));
+        return mayBeSeen(target_, way) || atEnd([&] { return mayBeSeen(target_, way); });
     }
 
     Milliseconds time{0};
@@ -48,6 +64,19 @@ private:
             completion();
     }
 
+    /// What `measure` gives with the target as it will stand at the end.
+    template <class Measure>
+    auto atEnd(Measure measure) const -> decltype(measure())
+    {
+        std::vector<double> present;
+        for (const Track& track : tracks)
+            present.push_back(std::exchange(*track.value, track.to));
+        const auto result = measure();
+        for (std::size_t i = 0; i < tracks.size(); ++i)
+            *tracks[i].value = present[i];
+        return result;
+    }
+
     void show(double progress)
     {
         for (const Track& track : tracks)
@@ -55,10 +84,12 @@ private:
         for (const auto& step : steps)
             step(progress);
     }
+
+    Object& target_;
 };
 
 Transition::Transition(Object& target, Milliseconds time)
-    : target_(&target), tween_(std::make_shared<Tween>())
+    : target_(&target), tween_(std::make_shared<Tween>(target))
 {
     tween_->time = time;
     tween_->due = target.stage().now();

@@ -58,6 +58,9 @@ public:
     virtual std::optional<PixelSize> imageSize(const FilePath& file) = 0;
     /// Whether the whole image decodes. For files from outside, which may change between calls.
     virtual bool canDecode(const FilePath& file) = 0;
+    /// Whether the image is wholly opaque over a part of it given in fractions; false when that is
+    /// not known.
+    virtual bool isOpaque(const FilePath& /*file*/, const Rect& /*part*/) { return false; }
     /// Decodes on first use; if out of view, when a frame has time. False when it cannot be drawn.
     virtual bool drawImage(const FilePath& file, const Rect& box, const Transform& toPixels,
                            const ImageStyle& style) = 0;

@@ -12,6 +12,12 @@ bool Rect::contains(Point point) const
     return point.x >= left && point.x < right() && point.y >= top && point.y < bottom();
 }
 
+bool Rect::encloses(const Rect& other) const
+{
+    return other.left >= left && other.right() <= right() && other.top >= top &&
+           other.bottom() <= bottom();
+}
+
 Rect Rect::intersection(const Rect& other) const
 {
     const double x = std::max(left, other.left);

@@ -48,6 +48,8 @@ struct Rect {
     constexpr bool isEmpty() const { return width <= 0 || height <= 0; }
 
     bool contains(Point point) const;
+    /// Whether the other lies wholly inside, edges included.
+    bool encloses(const Rect& other) const;
     Rect intersection(const Rect& other) const;
     /// The smallest rectangle around both. An empty rectangle adds nothing.
     Rect unitedWith(const Rect& other) const;

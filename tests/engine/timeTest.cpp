@@ -52,7 +52,7 @@ TEST_F(Time, ADelayedTransitionStartsFromWhereTheLastOneEnded)
 
 TEST_F(Time, AStillScreenIsNotDrawnAgain)
 {
-    layer.animate(100ms).delayed(1s).fadeTo(0.5);
+    addRect(layer, {10, 10}, {}, {}).animate(100ms).delayed(1s).fadeTo(0.5);
     stage.draw();
 
     stage.advance(999ms);

@@ -149,6 +149,32 @@ TEST_F(CanvasTest, AJpegIsWholeAsAThumbnailAndSharpWhenEnlargedAfterwards)
     }
 }
 
+TEST_F(CanvasTest, OnlyWhatIsSurelyOpaqueCountsAsOpaque)
+{
+    // Clear at the left, with one faint pixel in the opaque right half.
+    const FilePath card = saved(painted(64, [](int x, int y) {
+        return x < 16 || (x == 50 && y == 50) ? 0x80808080 : opaqueWhite;
+    }));
+    const struct {
+        Rect part;
+        bool isOpaque;
+    } cases[] = {
+        {{0.5, 0, 0.2, 0.5}, true},     {{0.4, 0.1, 0.3, 0.5}, true},
+        {{0.2, 0.1, 0.3, 0.5}, false},  // reaches into the clear part
+        {{0.27, 0.1, 0.3, 0.5}, false}, // close enough to it for a filter to blur it in
+        {{0.7, 0.7, 0.2, 0.2}, false},  // the faint pixel
+        {{0.5, 0.5, 0.6, 0.2}, false},  // beyond the picture
+    };
+    for (const auto& [part, isOpaque] : cases)
+        EXPECT_EQ(canvas.isOpaque(card, part), isOpaque) << part.left << ", " << part.top;
+    Bitmap photo = halves(red, blue);
+    const FilePath photoFile = document("photo.jpg");
+    files.write(photoFile, "");
+    IMG_SaveJPG(toSurface(photo).get(), files.locate(photoFile)->c_str(), 90);
+    EXPECT_TRUE(canvas.isOpaque(photoFile, {0, 0, 1, 1}));
+    EXPECT_FALSE(canvas.isOpaque(document("missing.png"), {0, 0, 1, 1}));
+}
+
 TEST_F(CanvasTest, TheCacheStaysWithinItsBudgetAndLosesNoPicture)
 {
     saved(painted(1000, [](int, int) { return red; }));

@@ -243,5 +243,36 @@ TEST(HomeCards, ASecondTapInTheSameFrameLeavesNoCardBuried)
     EXPECT_EQ(player.find("playPanelLabel.png").value().box, raised);
 }
 
+/// Counts the frames that the game asks for over a time, drawing each as the window would.
+int framesAskedFor(Player& player, Milliseconds time)
+{
+    engine::Stage& stage = player.game().stage();
+    player.driver().draw();
+    int frames = 0;
+    for (; time > 0ms; time -= 16ms) {
+        player.wait(16ms);
+        if (stage.needsDrawing() || stage.idleTime() == 0ms) {
+            ++frames;
+            player.driver().draw();
+        }
+    }
+    return frames;
+}
+
+TEST(Home, AStillHomeScreenAsksForNoFrameWhileItsCoveredBadgePulses)
+{
+    Player player;
+    player.launchReturning([](GameData& gameData) {
+        gameData.settings.backgroundNumber = state::Theme::classic;
+        gameData.settings.viewedMagazine = false;
+    });
+    player.wait(5s);
+    ASSERT_TRUE(player.sees("morePuzzlesHereBadge.png"));
+    EXPECT_EQ(framesAskedFor(player, 7s), 0);
+
+    player.tapAndWait(morePuzzlesCard);
+    EXPECT_GT(framesAskedFor(player, 4s), 40);
+}
+
 } // namespace
 } // namespace roamly::play

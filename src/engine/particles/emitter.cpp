@@ -59,6 +59,12 @@ void Emitter::draw(const View& view)
         stage().images().giveUpOn(params.textureFileName);
 }
 
+Rect Emitter::reach() const
+{
+    constexpr double everywhere = 1e9;
+    return {-everywhere, -everywhere, 2 * everywhere, 2 * everywhere};
+}
+
 Milliseconds Emitter::longestLife() const
 {
     return fromSeconds(cloud_.params().particleLifespan + cloud_.params().particleLifespanVariance);

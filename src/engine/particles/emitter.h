@@ -18,6 +18,8 @@ public:
     void stop();
 
     Rect bounds() const override { return {}; }
+    /// Particles may fly anywhere.
+    Rect reach() const override;
 
 protected:
     void draw(const View& view) override;

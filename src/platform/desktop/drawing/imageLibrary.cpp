@@ -51,6 +51,16 @@ bool ImageLibrary::canDecode(const FilePath& file)
     return originalOf(file, imageOf(file), 1) != nullptr;
 }
 
+bool ImageLibrary::isOpaque(const FilePath& file, const Rect& part)
+{
+    Image& image = imageOf(file);
+    if (!image.opacity) {
+        if (const Bitmap* original = originalOf(file, image, 1))
+            image.opacity.emplace(*original);
+    }
+    return image.opacity && image.opacity->isOpaque(part);
+}
+
 ImageLibrary::Copy ImageLibrary::copyFor(const FilePath& file, const ImageStyle& style, Size shown,
                                          bool mayWait)
 {

@@ -4,6 +4,7 @@
 
 #include "platform/canvas.h"
 #include "platform/desktop/diskFiles.h"
+#include "platform/desktop/drawing/opacityMap.h"
 #include "platform/desktop/drawing/rasterCache.h"
 
 #include <array>
@@ -28,6 +29,8 @@ public:
 
     std::optional<PixelSize> sizeOf(const FilePath& file);
     bool canDecode(const FilePath& file);
+    /// Decodes the image once to learn, if it can be decoded at all.
+    bool isOpaque(const FilePath& file, const Rect& part);
     /// The best copy for showing the image at `shown` pixels. `mayWait` lets a size that is new in
     /// this frame make do with a halved copy.
     Copy copyFor(const FilePath& file, const ImageStyle& style, Size shown, bool mayWait);
@@ -46,6 +49,7 @@ private:
         Stamp stamp{};
         std::optional<PixelSize> size;
         bool isBroken = false;
+        std::optional<OpacityMap> opacity;
         /// The sizes asked for in the last frame that drew the image, and in the frame before it.
         std::int64_t lastFrame = 0;
         std::vector<Size> sizesNow;

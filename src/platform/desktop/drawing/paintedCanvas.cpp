@@ -69,6 +69,11 @@ bool PaintedCanvas::canDecode(const FilePath& file)
     return images_.canDecode(file);
 }
 
+bool PaintedCanvas::isOpaque(const FilePath& file, const Rect& part)
+{
+    return images_.isOpaque(file, part);
+}
+
 bool PaintedCanvas::drawImage(const FilePath& file, const Rect& box, const Transform& toPixels,
                               const ImageStyle& style)
 {

@@ -1,0 +1,62 @@
+#include "platform/desktop/drawing/opacityMap.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace roamly::platform::desktop {
+namespace {
+
+constexpr int cellSide = 8;
+/// How far a filter reaches beyond the pixel that it makes, in pixels of the picture.
+constexpr double filterReach = 3;
+
+bool isCellOpaque(const Bitmap& bitmap, int column, int row)
+{
+    const int right = std::min(bitmap.width(), (column + 1) * cellSide);
+    const int bottom = std::min(bitmap.height(), (row + 1) * cellSide);
+    for (int y = row * cellSide; y < bottom; ++y) {
+        const Pixel* pixels = bitmap.row(y);
+        for (int x = column * cellSide; x < right; ++x) {
+            if (alphaOf(pixels[x]) != 0xFFU)
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+OpacityMap::OpacityMap(const Bitmap& bitmap)
+    : size_(bitmap.size()), columns_((bitmap.width() + cellSide - 1) / cellSide),
+      rows_((bitmap.height() + cellSide - 1) / cellSide),
+      clearBefore_(static_cast<std::size_t>((columns_ + 1) * (rows_ + 1)), 0)
+{
+    for (int row = 0; row < rows_; ++row) {
+        for (int column = 0; column < columns_; ++column) {
+            const int isClear = isCellOpaque(bitmap, column, row) ? 0 : 1;
+            clearBefore_[corner(column + 1, row + 1)] =
+                isClear + clearCellsBefore(column, row + 1) + clearCellsBefore(column + 1, row) -
+                clearCellsBefore(column, row);
+        }
+    }
+}
+
+bool OpacityMap::isOpaque(const Rect& part) const
+{
+    const auto cell = [](double pixel, int count, double extra) {
+        return std::clamp(static_cast<int>(std::floor((pixel + extra) / cellSide)), 0, count);
+    };
+    const int left = cell(part.left * size_.width, columns_, -filterReach);
+    const int top = cell(part.top * size_.height, rows_, -filterReach);
+    const int right = cell(part.right() * size_.width, columns_, filterReach + cellSide);
+    const int bottom = cell(part.bottom() * size_.height, rows_, filterReach + cellSide);
+    const bool isInside =
+        part.left >= 0 && part.top >= 0 && part.right() <= 1 && part.bottom() <= 1;
+    if (!isInside || part.isEmpty())
+        return false;
+    const int clear = clearCellsBefore(right, bottom) - clearCellsBefore(left, bottom) -
+                      clearCellsBefore(right, top) + clearCellsBefore(left, top);
+    return clear == 0;
+}
+
+} // namespace roamly::platform::desktop

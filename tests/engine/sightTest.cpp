@@ -1,0 +1,140 @@
+#include "engine/testStage.h"
+
+namespace roamly::engine {
+namespace {
+
+using Sight = StageTest;
+
+struct Scene {
+    const char* name;
+    std::function<void(Group& layer)> build;
+};
+
+constexpr ShapeStyle solid{.fill = {1, 1, 1}};
+constexpr Size badgeSize{50, 50};
+
+/// A badge that grows and shrinks again, as a badge does to be noticed.
+Shape& addPulsingBadge(Group& parent, Point position = {})
+{
+    Shape& badge = addRect(parent, badgeSize, position, solid);
+    badge.animate(300ms).sizeTo({60, 60});
+    badge.animate(300ms).delayed(300ms).sizeTo(badgeSize);
+    return badge;
+}
+
+/// Counts the frames that the stage asks for over a second, drawing each as the host would.
+int framesAskedFor(Stage& stage)
+{
+    stage.draw();
+    int frames = 0;
+    for (int step = 0; step < 100; ++step) {
+        stage.advance(10ms);
+        if (stage.needsDrawing() || stage.idleTime() == 0ms) {
+            ++frames;
+            stage.draw();
+        }
+    }
+    return frames;
+}
+
+TEST_F(Sight, WorkThatNobodyCouldSeeAsksForNoFrame)
+{
+    const Scene setups[] = {
+        {"made invisible", [](Group& layer) { addPulsingBadge(layer).isVisible = false; }},
+        {"in a transparent group",
+         [](Group& layer) { addPulsingBadge(layer.add<Group>()).parent()->alpha = 0; }},
+        {"off the screen",
+         [](Group& layer) {
+             addPulsingBadge(layer, {0, 400});
+         }},
+        {"outside its group's clip",
+         [](Group& layer) {
+             Group& window = layer.add<Group>();
+             window.clipBox = Rect{-100, -100, 50, 50};
+             addPulsingBadge(window, {50, 50});
+         }},
+        {"under an opaque card of another group",
+         [](Group& layer) {
+             addPulsingBadge(layer.add<Group>(), {10, 10});
+             addRect(layer.add<Group>(Point{10, 0}), {120, 120}, {}, solid);
+         }},
+        {"with a timer of its own",
+         [](Group& layer) {
+             Shape& badge = addRect(layer, badgeSize, {}, solid);
+             badge.isVisible = false;
+             badge.every(100ms, [&badge] { badge.size.width += 1; });
+         }},
+    };
+    for (const auto& [name, build] : setups) {
+        SCOPED_TRACE(name);
+        Group& scene = layer.add<Group>();
+        build(scene);
+        EXPECT_EQ(framesAskedFor(stage), 0);
+        scene.remove();
+        stage.settle();
+    }
+}
+
+TEST_F(Sight, WorkThatMightBeSeenAsksForEveryFrame)
+{
+    const Scene setups[] = {
+        {"in view", [](Group& layer) { addPulsingBadge(layer); }},
+        {"under a translucent card",
+         [](Group& layer) {
+             addRect(layer, {120, 120}, {}, {.fill = {1, 1, 1, 0.5}});
+         }},
+        {"under a card of a translucent group",
+         [](Group& layer) {
+             addRect(layer, {120, 120}, {}, solid).parent()->alpha = 0.9;
+         }},
+        {"under a card too small",
+         [](Group& layer) {
+             addRect(layer, {45, 45}, {}, solid);
+         }},
+        {"under a card with round corners",
+         [](Group& layer) {
+             addRect(layer, {120, 120}, {}, {.cornerRadius = 40});
+         }},
+        {"flying in from off the screen",
+         [](Group& layer) {
+             addRect(layer, badgeSize, {0, 400}, solid).animate(1s).yTo(0);
+         }},
+        {"fading in",
+         [](Group& layer) {
+             Shape& badge = addRect(layer, badgeSize, {}, solid);
+             badge.alpha = 0;
+             badge.animate(1s).fadeTo(1);
+         }},
+    };
+    for (const auto& [name, build] : setups) {
+        SCOPED_TRACE(name);
+        Group& scene = layer.add<Group>();
+        if (std::string_view(name).starts_with("under"))
+            addPulsingBadge(scene);
+        build(scene);
+        EXPECT_GE(framesAskedFor(stage), 55);
+        scene.remove();
+        stage.settle();
+    }
+}
+
+TEST_F(Sight, HiddenWorkKeepsItsTimetableAndShowsWhereItHasGot)
+{
+    Shape& badge = addRect(layer, badgeSize, {0, 400}, solid);
+    badge.isVisible = false;
+    badge.animate(1s).yTo(0);
+    badge.after(500ms, [&badge] { badge.isVisible = true; });
+    stage.draw();
+
+    for (int step = 0; step < 49; ++step)
+        stage.advance(10ms);
+    EXPECT_FALSE(stage.needsDrawing());
+    EXPECT_EQ(stage.idleTime(), 10ms);
+
+    stage.advance(10ms);
+    EXPECT_TRUE(stage.needsDrawing());
+    EXPECT_EQ(badge.position.y, 200);
+}
+
+} // namespace
+} // namespace roamly::engine
