@@ -1,3 +1,4 @@
+#include "engine/sight.h"
 #include "engine/testStage.h"
 
 namespace roamly::engine {
@@ -134,6 +135,27 @@ TEST_F(Sight, HiddenWorkKeepsItsTimetableAndShowsWhereItHasGot)
     stage.advance(10ms);
     EXPECT_TRUE(stage.needsDrawing());
     EXPECT_EQ(badge.position.y, 200);
+}
+
+TEST_F(Sight, ACoverHidesOnlyWhatLiesWhollyUnderSomethingOpaque)
+{
+    Group& behind = layer.add<Group>(Point{-100, 0});
+    addRect(layer, {100, 100}, {}, solid);
+    addRect(layer, {100, 100}, {0, 150}, {.fill = {1, 1, 1, 0.5}});
+    addRect(layer.add<Group>(), {100, 100}, {0, -150}, solid).parent()->alpha = 0.5;
+    const Cover cover(behind, {-100, -300, 400, 600}, 10);
+
+    const struct {
+        Rect box;
+        bool isHidden;
+    } boxes[] = {
+        {{60, -40, 80, 80}, true},   {{45, -40, 80, 80}, false}, // its edge sticks out
+        {{60, 110, 80, 80}, false},                              // under the translucent card
+        {{60, -190, 80, 80}, false}, // under the card of a translucent group
+        {{-200, 0, 20, 20}, false},  // beyond the area
+    };
+    for (const auto& [box, isHidden] : boxes)
+        EXPECT_EQ(cover.hides(box), isHidden) << box.left << ", " << box.top;
 }
 
 } // namespace

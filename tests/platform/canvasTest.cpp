@@ -220,6 +220,22 @@ TEST_F(CanvasTest, DamagedAndAbsurdImagesAreRefused)
     EXPECT_TRUE(inkedBox().isEmpty());
 }
 
+TEST_F(CanvasTest, ATurnedPictureShowsEveryPixelThatIsNotClear)
+{
+    const std::array dots{std::pair{1, 1}, std::pair{14, 14}, std::pair{13, 2}, std::pair{0, 9}};
+    const FilePath sparse = saved(painted(16, [&](int x, int y) {
+        return std::ranges::count(dots, std::pair{x, y}) > 0 ? opaqueWhite : Pixel{0};
+    }));
+    const Transform turned = Transform::translation({50, 50}) * Transform::rotation(30);
+    ASSERT_TRUE(canvas.drawImage(sparse, {-24, -24, 48, 48}, turned, {}));
+    for (const auto& [x, y] : dots) {
+        const Point centre = turned({x * 3 + 1.5 - 24, y * 3 + 1.5 - 24});
+        const auto level =
+            blueOf(canvas.colorAt(static_cast<int>(centre.x), static_cast<int>(centre.y)));
+        EXPECT_GT(level, 200U) << x << ", " << y;
+    }
+}
+
 TEST_F(CanvasTest, ShapesHaveSmoothCornersAndAnOutlineOnTheirEdge)
 {
     canvas.drawShape(

@@ -1,5 +1,6 @@
 #include "engine/particles/emitter.h"
 
+#include "engine/sight.h"
 #include "engine/stage.h"
 
 #include <algorithm>
@@ -8,6 +9,9 @@ namespace roamly::engine {
 namespace {
 
 using Seconds = std::chrono::duration<double>;
+
+/// Small enough to follow the edges of what covers particles, large enough to be quick to make.
+constexpr double coverCellSide = 24;
 
 Milliseconds fromSeconds(double seconds)
 {
@@ -50,7 +54,11 @@ void Emitter::draw(const View& view)
     if (cloud_.count() == 0 || !view.toPixels.isInvertible())
         return;
     quads_.clear();
-    cloud_.collect(view.toPixels.inverse().boundsOf(view.clip), view.alpha, quads_);
+    const Rect area = view.toPixels.inverse().boundsOf(view.clip);
+    // Particles are many, and a screen often stands much of its content in front of them.
+    const Cover cover(*this, area, coverCellSide);
+    cloud_.collect(
+        area, view.alpha, [&cover](const Rect& box) { return cover.hides(box); }, quads_);
 
     const EmitterParams& params = cloud_.params();
     const auto texture = stage().images().fileFor(params.textureFileName, stage().contentScale());

@@ -40,13 +40,15 @@ void ParticleCloud::simulate(double seconds, bool isEmitting)
 }
 
 void ParticleCloud::collect(const Rect& area, double opacity,
+                            const std::function<bool(const Rect&)>& isHidden,
                             std::vector<platform::ParticleQuad>& quads) const
 {
     for (const Particle& particle : particles_) {
         const double share = particle.age / particle.lifespan;
         const double size = mix(particle.size.start, particle.size.finish, share);
+        // Wider than the square turned on its corner.
         const Rect reach = Rect::around(particle.position, Size{size, size} * 1.5);
-        if (reach.intersection(area).isEmpty())
+        if (reach.intersection(area).isEmpty() || isHidden(reach))
             continue;
         quads.push_back({particle.position, size,
                          mix(particle.rotation.start, particle.rotation.finish, share),

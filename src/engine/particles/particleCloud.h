@@ -4,6 +4,7 @@
 #include "platform/canvas.h"
 #include "platform/random.h"
 
+#include <functional>
 #include <vector>
 
 namespace roamly::engine {
@@ -18,8 +19,8 @@ public:
 
     /// Ages every particle, releasing new ones on the way while `isEmitting`.
     void simulate(double seconds, bool isEmitting);
-    /// Appends the particles that lie in an area.
-    void collect(const Rect& area, double opacity,
+    /// Appends the particles that lie in an area, but for those that something hides whole.
+    void collect(const Rect& area, double opacity, const std::function<bool(const Rect&)>& isHidden,
                  std::vector<platform::ParticleQuad>& quads) const;
 
 private:

@@ -31,10 +31,26 @@ struct Raster {
         Run solid;
     };
 
+    /// Bounds of the pixels that are not clear, by column, by row and along both diagonals: an
+    /// octagon around them, for a picture that is drawn turned.
+    struct Outline {
+        int left = 0;
+        int right = -1;
+        int top = 0;
+        int bottom = -1;
+        /// Of column plus row.
+        int leastSum = 0;
+        int greatestSum = -1;
+        /// Of column minus row.
+        int leastDifference = 0;
+        int greatestDifference = -1;
+    };
+
     explicit Raster(Bitmap finished);
 
     Bitmap bitmap;
     std::vector<Row> rows;
+    Outline outline;
     /// The graphics card's copy, made when it first paints the raster.
     std::shared_ptr<SDL_Texture> texture;
 };

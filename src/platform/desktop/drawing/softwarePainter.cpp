@@ -46,6 +46,19 @@ struct Span {
     }
 };
 
+/// Keeps the part of a span whose samples reach a pixel that is not clear: nothing else would
+/// change the sheet. A sample mixes the four pixels whose centres lie within one pixel of it.
+void keepOnlyWhatShows(Span& span, Point start, Point step, const Raster::Outline& outline)
+{
+    constexpr double reach = 1.01;
+    span.keepWithin(start.x, step.x, outline.left + 0.5 - reach, outline.right + 0.5 + reach);
+    span.keepWithin(start.y, step.y, outline.top + 0.5 - reach, outline.bottom + 0.5 + reach);
+    span.keepWithin(start.x + start.y, step.x + step.y, outline.leastSum + 1 - 2 * reach,
+                    outline.greatestSum + 1 + 2 * reach);
+    span.keepWithin(start.x - start.y, step.x - step.y, outline.leastDifference - 2 * reach,
+                    outline.greatestDifference + 2 * reach);
+}
+
 /// Walks a straight line through a bitmap in 16.16 fixed point, sampling it bilinearly.
 class Sampler {
 public:
@@ -53,6 +66,13 @@ public:
         : pixels_(bitmap.row(0)), stride_(bitmap.stride()), x_(fixed(start.x - 0.5)),
           y_(fixed(start.y - 0.5)), stepX_(fixed(step.x)), stepY_(fixed(step.y)), left_(count)
     {
+    }
+
+    void skip(int count)
+    {
+        x_ += stepX_ * count;
+        y_ += stepY_ * count;
+        left_ -= count;
     }
 
     Pair nextPair()
@@ -126,7 +146,7 @@ void SoftwarePainter::paint(Raster& raster, std::span<const Quad> quads)
         if (isAligned(quad))
             paintAligned(raster, quad);
         else
-            paintFiltered(raster.bitmap, quad);
+            paintFiltered(raster, quad);
     }
 }
 
@@ -158,8 +178,9 @@ void SoftwarePainter::paintAligned(const Raster& raster, const Quad& quad)
     }
 }
 
-void SoftwarePainter::paintFiltered(const Bitmap& bitmap, const Quad& quad)
+void SoftwarePainter::paintFiltered(const Raster& raster, const Quad& quad)
 {
+    const Bitmap& bitmap = raster.bitmap;
     const Rect shown = quad.toSheet.boundsOf(quad.area).intersection(clip_);
     if (shown.isEmpty() || !quad.toSheet.isInvertible())
         return;
@@ -172,12 +193,21 @@ void SoftwarePainter::paintFiltered(const Bitmap& bitmap, const Quad& quad)
         Span span{clip_.left, clip_.right()};
         span.keepWithin(start.x, step.x, quad.area.left, quad.area.right());
         span.keepWithin(start.y, step.y, quad.area.top, quad.area.bottom());
-        if (span.from >= span.to)
+        Span shows = span;
+        keepOnlyWhatShows(shows, start, step, raster.outline);
+        if (shows.from >= shows.to)
             continue;
-        const auto left = static_cast<int>(std::ceil(span.from));
-        const int count = static_cast<int>(std::ceil(span.to)) - left;
-        Sampler sampler(bitmap, start + step * left, step, count);
-        blendRow(sheet_.row(y) + left, count, [&](int) { return times(sampler.nextPair(), tint); });
+        // The walk starts where the whole span does and steps to what shows, so that it rounds
+        // as it would have.
+        const auto first = static_cast<int>(std::ceil(span.from));
+        const int left = std::max(first, static_cast<int>(std::ceil(shows.from)));
+        const int end = static_cast<int>(std::ceil(shows.to));
+        if (left >= end)
+            continue;
+        Sampler sampler(bitmap, start + step * first, step, end - first);
+        sampler.skip(left - first);
+        blendRow(sheet_.row(y) + left, end - left,
+                 [&](int) { return times(sampler.nextPair(), tint); });
     }
 }
 

@@ -17,7 +17,7 @@ public:
 
 private:
     void paintAligned(const Raster& raster, const Quad& quad);
-    void paintFiltered(const Bitmap& bitmap, const Quad& quad);
+    void paintFiltered(const Raster& raster, const Quad& quad);
 
     Bitmap sheet_;
     Rect clip_;
