@@ -106,7 +106,8 @@ Figure idling()
 {
     const Saves saves([](GameData& gameData) {
         gameData.settings.backgroundNumber = Theme::classic;
-        gameData.settings.viewedMagazine = true;
+        // A new player's badge, which pulses under the cards.
+        gameData.settings.viewedMagazine = false;
     });
     using enum ui::SceneName;
     std::vector<Figure> figures;

@@ -7,6 +7,9 @@ namespace roamly::bench {
 
 /// The worst theme's frame of the puzzle screen, against its quads drawn by bare SDL.
 Figure puzzleFrame(int particleAmount);
+/// The worst theme's median frame of the puzzle screen's first seconds, while the burst that fills
+/// it drifts, against half the time between two frames.
+Figure openingBurst(int particleAmount);
 /// Up to the first frame, against a bare window that shows one backdrop.
 Figure launch();
 

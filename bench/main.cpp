@@ -21,6 +21,7 @@ struct Goal {
 constexpr std::array goals{
     Goal{"frame/particles25", 1.25, [] { return puzzleFrame(25); }},
     Goal{"frame/particles100", 1.25, [] { return puzzleFrame(100); }},
+    Goal{"frame/opening100", 1, [] { return openingBurst(100); }},
     Goal{"launch", 1.5, launch},
     Goal{"open/puzzle", 3, openingPuzzles},
     Goal{"open/menu", 3, openingMenus},
