@@ -165,12 +165,15 @@ TEST_F(CanvasTest, OnlyWhatIsSurelyOpaqueCountsAsOpaque)
         {{0.7, 0.7, 0.2, 0.2}, false},  // the faint pixel
         {{0.5, 0.5, 0.6, 0.2}, false},  // beyond the picture
     };
+    EXPECT_FALSE(canvas.isOpaque(card, cases[0].part)) << "before it is drawn";
+    ASSERT_TRUE(canvas.drawImage(card, whole, {}, {}));
     for (const auto& [part, isOpaque] : cases)
         EXPECT_EQ(canvas.isOpaque(card, part), isOpaque) << part.left << ", " << part.top;
     Bitmap photo = halves(red, blue);
     const FilePath photoFile = document("photo.jpg");
     files.write(photoFile, "");
     IMG_SaveJPG(toSurface(photo).get(), files.locate(photoFile)->c_str(), 90);
+    ASSERT_TRUE(canvas.drawImage(photoFile, whole, {}, {}));
     EXPECT_TRUE(canvas.isOpaque(photoFile, {0, 0, 1, 1}));
     EXPECT_FALSE(canvas.isOpaque(document("missing.png"), {0, 0, 1, 1}));
 }

@@ -12,6 +12,8 @@ using Seconds = std::chrono::duration<double>;
 
 /// Small enough to follow the edges of what covers particles, large enough to be quick to make.
 constexpr double coverCellSide = 24;
+/// Only so large a cloud repays looking for what covers it.
+constexpr std::size_t coveredCloudSize = 500;
 
 Milliseconds fromSeconds(double seconds)
 {
@@ -55,8 +57,9 @@ void Emitter::draw(const View& view)
         return;
     quads_.clear();
     const Rect area = view.toPixels.inverse().boundsOf(view.clip);
-    // Particles are many, and a screen often stands much of its content in front of them.
-    const Cover cover(*this, area, coverCellSide);
+    // A screen often stands much of its content in front of its particles.
+    const bool isLarge = cloud_.count() >= coveredCloudSize;
+    const Cover cover(*this, isLarge ? area : Rect{}, coverCellSide);
     cloud_.collect(
         area, view.alpha, [&cover](const Rect& box) { return cover.hides(box); }, quads_);
 

@@ -53,11 +53,7 @@ bool ImageLibrary::canDecode(const FilePath& file)
 
 bool ImageLibrary::isOpaque(const FilePath& file, const Rect& part)
 {
-    Image& image = imageOf(file);
-    if (!image.opacity) {
-        if (const Bitmap* original = originalOf(file, image, 1))
-            image.opacity.emplace(*original);
-    }
+    const Image& image = imageOf(file);
     return image.opacity && image.opacity->isOpaque(part);
 }
 
@@ -187,6 +183,8 @@ const Bitmap* ImageLibrary::originalOf(const FilePath& file, Image& image, int r
     }
 
     auto bitmap = decodeImage(files_.read(file).value_or(""), reduction);
+    if (bitmap && !image.opacity)
+        image.opacity.emplace(*bitmap);
     for (const int made : {1, reduction}) {
         if (bitmap && bitmap->size() == wholePixels(boundsOf(*image.size).size() * (1.0 / made)))
             return &originals_.add({image.id, made}, std::move(*bitmap)).bitmap;

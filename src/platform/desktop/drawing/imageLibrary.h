@@ -29,7 +29,7 @@ public:
 
     std::optional<PixelSize> sizeOf(const FilePath& file);
     bool canDecode(const FilePath& file);
-    /// Decodes the image once to learn, if it can be decoded at all.
+    /// Learnt as the image is first decoded to be drawn; until then, nothing is opaque.
     bool isOpaque(const FilePath& file, const Rect& part);
     /// The best copy for showing the image at `shown` pixels. `mayWait` lets a size that is new in
     /// this frame make do with a halved copy.

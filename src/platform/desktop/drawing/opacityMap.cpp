@@ -29,20 +29,20 @@ bool isCellOpaque(const Bitmap& bitmap, int column, int row)
 OpacityMap::OpacityMap(const Bitmap& bitmap)
     : size_(bitmap.size()), columns_((bitmap.width() + cellSide - 1) / cellSide),
       rows_((bitmap.height() + cellSide - 1) / cellSide),
-      clearBefore_(static_cast<std::size_t>((columns_ + 1) * (rows_ + 1)), 0)
+      isCellOpaque_(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_))
 {
     for (int row = 0; row < rows_; ++row) {
-        for (int column = 0; column < columns_; ++column) {
-            const int isClear = isCellOpaque(bitmap, column, row) ? 0 : 1;
-            clearBefore_[corner(column + 1, row + 1)] =
-                isClear + clearCellsBefore(column, row + 1) + clearCellsBefore(column + 1, row) -
-                clearCellsBefore(column, row);
-        }
+        for (int column = 0; column < columns_; ++column)
+            isCellOpaque_[indexOf(column, row)] = isCellOpaque(bitmap, column, row);
     }
 }
 
 bool OpacityMap::isOpaque(const Rect& part) const
 {
+    const bool isInside =
+        part.left >= 0 && part.top >= 0 && part.right() <= 1 && part.bottom() <= 1;
+    if (!isInside || part.isEmpty())
+        return false;
     const auto cell = [](double pixel, int count, double extra) {
         return std::clamp(static_cast<int>(std::floor((pixel + extra) / cellSide)), 0, count);
     };
@@ -50,13 +50,13 @@ bool OpacityMap::isOpaque(const Rect& part) const
     const int top = cell(part.top * size_.height, rows_, -filterReach);
     const int right = cell(part.right() * size_.width, columns_, filterReach + cellSide);
     const int bottom = cell(part.bottom() * size_.height, rows_, filterReach + cellSide);
-    const bool isInside =
-        part.left >= 0 && part.top >= 0 && part.right() <= 1 && part.bottom() <= 1;
-    if (!isInside || part.isEmpty())
-        return false;
-    const int clear = clearCellsBefore(right, bottom) - clearCellsBefore(left, bottom) -
-                      clearCellsBefore(right, top) + clearCellsBefore(left, top);
-    return clear == 0;
+    for (int row = top; row < bottom; ++row) {
+        for (int column = left; column < right; ++column) {
+            if (!isCellOpaque_[indexOf(column, row)])
+                return false;
+        }
+    }
+    return true;
 }
 
 } // namespace roamly::platform::desktop

@@ -14,18 +14,17 @@ public:
     bool isOpaque(const Rect& part) const;
 
 private:
-    /// The clear cells in the cells above and to the left of a corner, corners included.
-    int clearCellsBefore(int column, int row) const { return clearBefore_[corner(column, row)]; }
-    std::size_t corner(int column, int row) const
+    std::size_t indexOf(int column, int row) const
     {
-        const auto width = static_cast<std::size_t>(columns_) + 1;
-        return static_cast<std::size_t>(row) * width + static_cast<std::size_t>(column);
+        return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) +
+               static_cast<std::size_t>(column);
     }
 
     PixelSize size_;
     int columns_ = 0;
     int rows_ = 0;
-    std::vector<int> clearBefore_;
+    /// One bit a cell, by rows.
+    std::vector<bool> isCellOpaque_;
 };
 
 } // namespace roamly::platform::desktop
