@@ -12,9 +12,9 @@ bool Scheduler::advance(Milliseconds elapsed, const Action& settle)
         anythingShown |= moveClockTo(*work->due);
         if (work->isLive()) {
             // Seen before or after: the work may bring its object into view, or take it out.
-            anythingShown |= work->isSeen();
+            anythingShown = anythingShown || work->isSeen();
             work->fire();
-            anythingShown |= work->isSeen();
+            anythingShown = anythingShown || work->isSeen();
         }
         settle();
     }
@@ -58,7 +58,8 @@ bool Scheduler::moveClockTo(Milliseconds time)
         Work& work = *works_[i];
         if (work.isLive() && work.isMoving) {
             work.follow(now_);
-            const bool isSeen = work.isSeen();
+            // Once a frame is due, the rest need not be looked at; they are taken to be seen.
+            const bool isSeen = anythingShown || work.isSeen();
             anythingShown |= isSeen || work.wasSeen;
             work.wasSeen = isSeen;
         }

@@ -25,11 +25,9 @@ bool anyWithin(const Object& object, const Transform& parentToScreen, const Rect
     const Transform toScreen = parentToScreen * object.toParent();
     if (!toScreen.isInvertible())
         return false;
-    if (visit(object, toScreen, clip))
-        return true;
     const auto* group = dynamic_cast<const Group*>(&object);
     if (!group)
-        return false;
+        return visit(object, toScreen, clip);
     Rect inner = clip;
     if (group->clipBox) {
         // A turned clip is no box on the screen, so nothing inside it is taken to hide anything.
@@ -58,7 +56,8 @@ bool isCovered(const Object& object, const Rect& box)
 {
     return anyInFront(
         object, [&](const Object& later, const Transform& toScreen, const Rect& clip) {
-            return clip.encloses(box) && later.hides(toScreen.inverse().boundsOf(box));
+            return clip.encloses(box) && toScreen.boundsOf(later.bounds()).encloses(box) &&
+                   later.hides(toScreen.inverse().boundsOf(box));
         });
 }
 
@@ -161,8 +160,6 @@ Rect Cover::cell(int column, int row) const
 
 void Cover::hideUnder(const Object& later, const Transform& laterToScreen, const Rect& clip)
 {
-    if (dynamic_cast<const Group*>(&later))
-        return;
     const Transform toLater = laterToScreen.inverse();
     const Cells cells =
         cellsOf(toScreen_.inverse().boundsOf(laterToScreen.boundsOf(later.bounds())));

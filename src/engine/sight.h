@@ -21,7 +21,8 @@ bool mayBeSeen(const Object& object);
 /// which it cannot draw; returns true to end the search.
 using InFrontVisitor = std::function<bool(const Object&, const Transform&, const Rect&)>;
 /// Visits what is drawn after the object, in its own group or in any group around it, where it is
-/// shown at full opacity and could therefore hide it. Returns whether the visitor ended the search.
+/// shown at full opacity and could therefore hide it: everything but the groups themselves.
+/// Returns whether the visitor ended the search.
 bool anyInFront(const Object& object, const InFrontVisitor& visit);
 
 /// The parts of an area of an object that something opaque drawn after it hides: a grid of square
