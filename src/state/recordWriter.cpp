@@ -2,10 +2,12 @@
 #include "state/recordFormat.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
-#include <functional>
 #include <nlohmann/json.hpp>
+#include <string_view>
+#include <vector>
 
 namespace roamly::state {
 namespace {
@@ -19,10 +21,34 @@ using Json = nlohmann::json;
 /// A member of an object, held until the object's members can be put in the order of their keys.
 struct Member {
     std::string_view key;
-    std::function<void(std::string& text)> write;
+    const void* value = nullptr;
+    void (*write)(std::string& text, const void* value) = nullptr;
 };
 
-using Members = std::vector<Member>;
+/// The members of one object, kept on the stack: a record is mostly small objects.
+class Members {
+public:
+    void add(const Member& member) { list_.at(count_++) = member; }
+    /// Puts `replacement` in place of the member of the same key.
+    void replace(const Member& replacement)
+    {
+        *std::ranges::find(*this, replacement.key, &Member::key) = replacement;
+    }
+    void leaveOut(std::string_view key)
+    {
+        count_ = static_cast<std::size_t>(std::ranges::remove(*this, key, &Member::key).begin() -
+                                          begin());
+    }
+
+    Member* begin() { return list_.data(); }
+    Member* end() { return list_.data() + count_; }
+
+private:
+    // Enough for the largest record, the settings.
+    static constexpr std::size_t mostMembers = 32;
+    std::array<Member, mostMembers> list_;
+    std::size_t count_ = 0;
+};
 
 /// Most of a record is untouched progress entries, which are kept short by leaving out whatever
 /// is empty. A best time of 0 is written all the same.
@@ -77,24 +103,31 @@ void writeString(std::string& text, std::string_view string)
 template <class T>
 void writeValue(std::string& text, const T& value);
 
-void writeObject(std::string& text, Members members)
+void writeObject(std::string& text, Members& members)
 {
     std::ranges::sort(members, {}, &Member::key);
     text += '{';
     for (const Member& member : members) {
-        if (&member != members.data())
+        if (&member != members.begin())
             text += ',';
-        writeString(text, member.key);
-        text += ':';
-        member.write(text);
+        // Keys are plain words.
+        text += '"';
+        text += member.key;
+        text += "\":";
+        member.write(text, member.value);
     }
     text += '}';
 }
 
 template <class T>
+using Writer = void (*)(std::string& text, const T& value);
+
+template <class T, Writer<T> write = writeValue<T>>
 Member memberOf(std::string_view key, const T& value)
 {
-    return {key, [&value](std::string& text) { writeValue(text, value); }};
+    return {key, &value, [](std::string& text, const void* erased) {
+                write(text, *static_cast<const T*>(erased));
+            }};
 }
 
 template <class Record>
@@ -103,14 +136,13 @@ Members membersOf(const Record& record)
     Members members;
     visitFields(record, [&](const char* key, const auto& value, FieldRange /*range*/ = {}) {
         if (!isLeftOut<Record>(value))
-            members.push_back(memberOf(key, value));
+            members.add(memberOf(key, value));
     });
     return members;
 }
 
-template <class T>
-void writeList(std::string& text, const std::vector<T>& entries,
-               void (*writeEntry)(std::string&, const T&) = writeValue<T>)
+template <class T, Writer<T> writeEntry = writeValue<T>>
+void writeList(std::string& text, const std::vector<T>& entries)
 {
     text += '[';
     for (std::size_t index = 0; index < entries.size(); ++index) {
@@ -132,47 +164,40 @@ void writeValue(std::string& text, const T& value)
         writeNumber(text, static_cast<std::underlying_type_t<T>>(value));
     else if constexpr (std::is_arithmetic_v<T>)
         writeNumber(text, value);
-    else if constexpr (std::same_as<T, std::string>)
+    else if constexpr (std::convertible_to<T, std::string_view>)
         writeString(text, value);
     else if constexpr (isOptional<T>)
         writeValue(text, *value);
     else if constexpr (isVector<T>)
         writeList(text, value);
-    else
-        writeObject(text, membersOf(value));
-}
-
-void leaveOut(Members& members, std::string_view key)
-{
-    std::erase_if(members, [&](const Member& member) { return member.key == key; });
-}
-
-void rewrite(Members& members, std::string_view key, std::function<void(std::string&)> write)
-{
-    std::ranges::find(members, key, &Member::key)->write = std::move(write);
+    else {
+        Members members = membersOf(value);
+        writeObject(text, members);
+    }
 }
 
 /// The best time of a regular, Daily or Fun Pack puzzle is never written.
 void writeUntimed(std::string& text, const PuzzleProgress& progress)
 {
     Members members = membersOf(progress);
-    leaveOut(members, "bestTime");
-    writeObject(text, std::move(members));
+    members.leaveOut("bestTime");
+    writeObject(text, members);
 }
 
 void writeSettings(std::string& text, const GameSettings& settings)
 {
     Members members = membersOf(settings);
     if (settings.ticketArray.empty())
-        leaveOut(members, "ticketArray");
-    writeObject(text, std::move(members));
+        members.leaveOut("ticketArray");
+    writeObject(text, members);
 }
 
 void writeResumePuzzle(std::string& text, const ResumePuzzle& resume)
 {
     Members members = membersOf(resume);
-    members.push_back({"puzzleFileType", [](std::string& text) { writeString(text, "Regular"); }});
-    writeObject(text, std::move(members));
+    static constexpr std::string_view fileType = "Regular";
+    members.add(memberOf("puzzleFileType", fileType));
+    writeObject(text, members);
 }
 
 } // namespace
@@ -182,28 +207,26 @@ std::string toJson(const GameData& gameData)
     const std::size_t bonusCount = gameData.bonusPuzzle.size();
     const std::size_t inflightCount = gameData.inflightPuzzle.size();
     Members members = membersOf(gameData);
-    members.push_back(memberOf("maxBonusPuzzles", bonusCount));
-    members.push_back(memberOf("maxInflightPuzzles", inflightCount));
-    rewrite(members, "resumePuzzle",
-            [&](std::string& text) { writeResumePuzzle(text, gameData.resumePuzzle); });
-    rewrite(members, "settings",
-            [&](std::string& text) { writeSettings(text, gameData.settings); });
-    rewrite(members, "savedRegularPuzzles", [&](std::string& text) {
-        writeList(text, gameData.savedRegularPuzzles, writeUntimed);
-    });
-    rewrite(members, "dailyPuzzle",
-            [&](std::string& text) { writeUntimed(text, gameData.dailyPuzzle); });
-    rewrite(members, "sponsoredPuzzle",
-            [&](std::string& text) { writeUntimed(text, gameData.sponsoredPuzzle); });
+    members.add(memberOf("maxBonusPuzzles", bonusCount));
+    members.add(memberOf("maxInflightPuzzles", inflightCount));
+    members.replace(
+        memberOf<ResumePuzzle, writeResumePuzzle>("resumePuzzle", gameData.resumePuzzle));
+    members.replace(memberOf<GameSettings, writeSettings>("settings", gameData.settings));
+    members.replace(memberOf<std::vector<PuzzleProgress>, writeList<PuzzleProgress, writeUntimed>>(
+        "savedRegularPuzzles", gameData.savedRegularPuzzles));
+    members.replace(memberOf<PuzzleProgress, writeUntimed>("dailyPuzzle", gameData.dailyPuzzle));
+    members.replace(
+        memberOf<PuzzleProgress, writeUntimed>("sponsoredPuzzle", gameData.sponsoredPuzzle));
     std::string text;
-    writeObject(text, std::move(members));
+    writeObject(text, members);
     return text;
 }
 
 std::string toJson(const BackupData& backup)
 {
+    Members members = membersOf(backup);
     std::string text;
-    writeObject(text, membersOf(backup));
+    writeObject(text, members);
     return text;
 }
 
