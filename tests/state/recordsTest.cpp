@@ -48,6 +48,21 @@ std::string seasonedPlayerWith(const char* pointer, const char* value)
     return json.dump();
 }
 
+/// Words, letters and times that the writer cannot copy out as they are.
+GameData awkwardPlayer()
+{
+    GameData gameData = seasonedPlayer();
+    PuzzleProgress& progress = gameData.savedRegularPuzzles.front();
+    progress.savedAnswers = {"SAY \"HI\"", "BACK\\SLASH", "TAB\tEND", "Z\xc3\x9cRICH", "\x7f", ""};
+    progress.savedHints = {{'"', 3, 1150, "\x01\x1f", 0}, {'\\', 0, 0, "A\nB", 7}};
+    gameData.dailyPuzzle.savedAnswers = {"DAILY"};
+    gameData.bonusPuzzle[2].bestTime = 95.125;
+    gameData.inflightPuzzle[0].bestTime = 1e-7;
+    gameData.coinCollection.add("C\xc3\xb4te d'Ivoire", 3);
+    gameData.settings.ticketArray.clear();
+    return gameData;
+}
+
 TEST(RecordFormat, BothRecordsComeBackAsTheyWereSaved)
 {
     const GameData gameData = seasonedPlayer();
@@ -59,6 +74,32 @@ TEST(RecordFormat, BothRecordsComeBackAsTheyWereSaved)
     EXPECT_EQ(json["bonusPuzzle"][1].dump(), R"({"bestTime":0})");
     EXPECT_EQ(json["savedRegularPuzzles"][0].dump(), "{}");
     EXPECT_FALSE(json["settings"].contains("lastDailyReward"));
+}
+
+TEST(RecordFormat, AnyTextIsWrittenInTheLibrarysOwnFormAndReadsBack)
+{
+    for (const GameData& gameData : {seasonedPlayer(), awkwardPlayer(), GameData{}}) {
+        const std::string text = toJson(gameData);
+        EXPECT_EQ(Json::parse(text).dump(), text);
+        EXPECT_TRUE(parseGameData(text).orThrow() == gameData);
+        const std::string backup = toJson(backupOf(gameData));
+        EXPECT_EQ(Json::parse(backup).dump(), backup);
+        EXPECT_TRUE(parseBackupData(backup).orThrow() == backupOf(gameData));
+    }
+    const Json json = Json::parse(toJson(awkwardPlayer()));
+    EXPECT_FALSE(json["settings"].contains("ticketArray"));
+    EXPECT_FALSE(json["dailyPuzzle"].contains("bestTime"));
+    EXPECT_EQ(json["bonusPuzzle"][2].dump(), R"({"bestTime":95.125})");
+}
+
+TEST(RecordFormat, AWordThatIsNotUtf8IsSavedWithReplacementCharacters)
+{
+    GameData gameData;
+    gameData.savedRegularPuzzles.front().savedAnswers = {"AB\xff"};
+    const std::string text = toJson(gameData);
+    EXPECT_THAT(text, testing::HasSubstr("\"savedAnswers\":[\"AB\xef\xbf\xbd\"]"));
+    EXPECT_EQ(parseGameData(text).orThrow().savedRegularPuzzles.front().savedAnswers[0],
+              "AB\xef\xbf\xbd");
 }
 
 TEST_F(RecordsTest, OnlyTheFirstStartIsThatOfABrandNewPlayer)
