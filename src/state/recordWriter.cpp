@@ -36,8 +36,9 @@ public:
     }
     void leaveOut(std::string_view key)
     {
-        count_ = static_cast<std::size_t>(std::ranges::remove(*this, key, &Member::key).begin() -
-                                          begin());
+        const auto kept =
+            std::remove_if(begin(), end(), [&](const Member& member) { return member.key == key; });
+        count_ = static_cast<std::size_t>(kept - begin());
     }
 
     Member* begin() { return list_.data(); }
