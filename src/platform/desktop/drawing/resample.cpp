@@ -70,6 +70,17 @@ void mixRows(const Bitmap& source, int left, const Taps& taps, std::vector<float
     }
 }
 
+/// Whether every pixel of a row of channel levels is the same, as in a strip that changes only from
+/// top to bottom, or in the clear rows around a picture.
+bool isUniform(const std::vector<float>& levels)
+{
+    for (std::size_t i = channels; i < levels.size(); ++i) {
+        if (levels[i] != levels[i - channels])
+            return false;
+    }
+    return true;
+}
+
 Pixel mixColumns(const float* levels, const std::vector<float>& weights)
 {
     using Levels = float __attribute__((vector_size(16), aligned(4), may_alias));
@@ -107,6 +118,12 @@ Bitmap resample(const Bitmap& source, const Rect& area, PixelSize size, Surround
     for (int y = 0; y < size.height; ++y) {
         mixRows(source, left, tapsFor(y, down, surroundings), levels);
         Pixel* pixel = result.row(y);
+        // Where nothing beyond the area counts, every new pixel's weights add up to 1, so a
+        // uniform row mixes to the same pixel everywhere, and is mixed once.
+        if (surroundings == Surroundings::ignored && isUniform(levels)) {
+            std::fill_n(pixel, size.width, mixColumns(levels.data(), columns.front().weights));
+            continue;
+        }
         for (const Taps& column : columns)
             *pixel++ = mixColumns(levels.data() + (column.first - left) * channels, column.weights);
     }
