@@ -9,20 +9,32 @@
 namespace roamly::platform::desktop {
 namespace {
 
-/// Rows that change only from top to bottom, fading from clear through colour to opaque, with a
-/// band of noise across the middle when asked for.
-Bitmap strip(PixelSize size, bool hasNoise)
+enum class Pattern {
+    /// Rows each of one colour, changing only from top to bottom.
+    strip,
+    /// Runs of six rows that are the same, and that change from left to right.
+    bands,
+    /// The same, with a band of noise across the middle.
+    noisyBands,
+};
+
+/// Fades from clear through colour to opaque, down and across.
+Bitmap picture(PixelSize size, Pattern pattern)
 {
     Random random(7);
     Bitmap bitmap(size);
     for (int y = 0; y < size.height; ++y) {
-        const auto alpha =
-            static_cast<unsigned>(y < size.height / 5 ? 0 : std::min(255, 60 + 3 * y));
-        const Pixel level = packPixel(alpha * (y % 7) / 7, alpha / 2, alpha, alpha);
-        const bool isNoisy = hasNoise && y > size.height / 3 && y < size.height / 2;
+        const bool isNoisy =
+            pattern == Pattern::noisyBands && y > size.height / 3 && y < size.height / 2;
         for (int x = 0; x < size.width; ++x) {
+            const int across = pattern == Pattern::strip ? 0 : x;
+            const int down = pattern == Pattern::strip ? y : y / 6 * 6;
+            const auto alpha = static_cast<unsigned>(
+                down < size.height / 5 ? 0 : std::min(255, 60 + 3 * down + across % 50));
             const auto value = static_cast<unsigned>(random.between(0, 255));
-            bitmap.row(y)[x] = isNoisy ? packPixel(value, value / 2, 255 - value, 255) : level;
+            bitmap.row(y)[x] =
+                isNoisy ? packPixel(value, value / 2, 255 - value, 255)
+                        : packPixel(alpha * ((down + across) % 7) / 7, alpha / 2, alpha, alpha);
         }
     }
     return bitmap;
@@ -54,24 +66,26 @@ unsigned largestDifference(const Bitmap& first, const Bitmap& second)
 }
 
 // The filter is the same along both axes, so scaling a picture turned on its side must give the
-// same picture turned. Turned, a strip's rows are no longer uniform, and are mixed pixel by pixel.
-TEST(Resample, UniformRowsGiveWhatMixingEachPixelGives)
+// same picture turned. A strip's uniform rows are mixed across once each, and new rows made from a
+// run of the same rows are copied; turned on its side, neither picture has either.
+TEST(Resample, UniformRowsAndRunsOfTheSameRowGiveWhatMixingEachPixelGives)
 {
     struct Case {
         PixelSize source;
         Rect area;
         PixelSize size;
         Surroundings surroundings;
-        bool hasNoise;
+        Pattern pattern;
     };
     const Case cases[] = {
-        {{8, 230}, {0, 0, 8, 230}, {130, 192}, Surroundings::ignored, false},
-        {{8, 230}, {0, 0, 8, 230}, {130, 192}, Surroundings::ignored, true},
-        {{40, 230}, {3, 20, 30, 200}, {25, 61}, Surroundings::ignored, true},
-        {{40, 230}, {-2.5, -4, 44, 240}, {90, 400}, Surroundings::clear, true},
+        {{8, 230}, {0, 0, 8, 230}, {130, 192}, Surroundings::ignored, Pattern::strip},
+        {{60, 230}, {0, 0, 60, 230}, {50, 192}, Surroundings::ignored, Pattern::bands},
+        {{60, 230}, {0, 0, 60, 230}, {130, 700}, Surroundings::ignored, Pattern::noisyBands},
+        {{40, 230}, {3, 20, 30, 200}, {25, 61}, Surroundings::ignored, Pattern::noisyBands},
+        {{40, 230}, {-2.5, -4, 44, 240}, {90, 400}, Surroundings::clear, Pattern::noisyBands},
     };
     for (const Case& test : cases) {
-        const Bitmap source = strip(test.source, test.hasNoise);
+        const Bitmap source = picture(test.source, test.pattern);
         const Bitmap scaled = resample(source, test.area, test.size, test.surroundings);
         const Rect turnedArea{test.area.top, test.area.left, test.area.height, test.area.width};
         const Bitmap turned = resample(transposed(source), turnedArea,

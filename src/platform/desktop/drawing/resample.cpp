@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace roamly::platform::desktop {
 namespace {
@@ -98,6 +99,32 @@ Pixel mixColumns(const float* levels, const std::vector<float>& weights)
     return packPixel(whole[2], whole[1], whole[0], whole[3]);
 }
 
+/// For each row of the source, the first of the run of rows that are the same from column `left`
+/// to `right`, as the rows of a flat fill are.
+std::vector<int> runsOfRows(const Bitmap& source, int left, int right)
+{
+    const auto bytes = static_cast<std::size_t>(right - left) * sizeof(Pixel);
+    std::vector<int> starts(source.height());
+    for (int y = 0; y < source.height(); ++y) {
+        const bool isSame =
+            y > 0 && std::memcmp(source.row(y) + left, source.row(y - 1) + left, bytes) == 0;
+        starts[y] = isSame ? starts[y - 1] : y;
+    }
+    return starts;
+}
+
+/// Mixes a row of channel levels across into a new row.
+void mixRow(const std::vector<float>& levels, int left, const std::vector<Taps>& columns,
+            bool isWhole, Pixel* pixel)
+{
+    if (isWhole && isUniform(levels)) {
+        std::fill_n(pixel, columns.size(), mixColumns(levels.data(), columns.front().weights));
+        return;
+    }
+    for (const Taps& column : columns)
+        *pixel++ = mixColumns(levels.data() + (column.first - left) * channels, column.weights);
+}
+
 } // namespace
 
 Bitmap resample(const Bitmap& source, const Rect& area, PixelSize size, Surroundings surroundings)
@@ -114,18 +141,25 @@ Bitmap resample(const Bitmap& source, const Rect& area, PixelSize size, Surround
     const int left = columns.front().first;
     const int right = std::min(source.width(), static_cast<int>(std::ceil(area.right())));
     std::vector<float> levels(static_cast<std::size_t>(right - left) * channels);
+    // Where nothing beyond the area counts, the weights of every new pixel add up to 1. Then a
+    // uniform row mixes to one pixel all across, and rows mixed from a run of the same rows are
+    // the same.
+    const bool isWhole = surroundings == Surroundings::ignored;
+    const std::vector<int> runs = runsOfRows(source, left, right);
     Bitmap result(size);
+    int lastRun = -1;
     for (int y = 0; y < size.height; ++y) {
-        mixRows(source, left, tapsFor(y, down, surroundings), levels);
-        Pixel* pixel = result.row(y);
-        // Where nothing beyond the area counts, every new pixel's weights add up to 1, so a
-        // uniform row mixes to the same pixel everywhere, and is mixed once.
-        if (surroundings == Surroundings::ignored && isUniform(levels)) {
-            std::fill_n(pixel, size.width, mixColumns(levels.data(), columns.front().weights));
-            continue;
+        const Taps taps = tapsFor(y, down, surroundings);
+        const int run = runs[taps.first];
+        const bool isFlat = isWhole && !taps.weights.empty() &&
+                            run == runs[taps.first + std::ssize(taps.weights) - 1];
+        if (isFlat && run == lastRun) {
+            std::copy_n(result.row(y - 1), size.width, result.row(y));
+        } else {
+            mixRows(source, left, taps, levels);
+            mixRow(levels, left, columns, isWhole, result.row(y));
         }
-        for (const Taps& column : columns)
-            *pixel++ = mixColumns(levels.data() + (column.first - left) * channels, column.weights);
+        lastRun = isFlat ? run : -1;
     }
     return result;
 }
