@@ -1,6 +1,8 @@
 #include "onDisk.h"
 #include "platform/desktop/drawing/codecs.h"
 #include "platform/desktop/drawing/imageFormats.h"
+#include "platform/desktop/drawing/placement.h"
+#include "platform/desktop/drawing/softwarePainter.h"
 #include "platform/desktop/drawing/surface.h"
 #include "platform/desktop/offscreenCanvas.h"
 #include "platform/random.h"
@@ -302,6 +304,38 @@ TEST_F(CanvasTest, OnASheetOfAnotherShapeTheCanvasStandsBetweenBars)
     canvas.drawShape({-500, -500, 1000, 1000}, {}, {});
     EXPECT_EQ(inkedBox().left, 40);
     EXPECT_NEAR(canvas.fromSheet({160, 60}).x, 100, 1e-9);
+}
+
+TEST(SoftwarePainter, PaintsOnLentPixelsOfItsSizeWhatItWouldHavePaintedOnItsOwn)
+{
+    constexpr PixelSize size{40, 30};
+    constexpr int stride = 48;
+    constexpr Pixel untouched = 0x12345678;
+    Raster raster(halves(red, 0x80000080));
+    const Quad turned = particleQuad(raster.bitmap, {{20, 15}, 26, 33, {}}, {}, 0xC0C0C0C0);
+    const auto paintFrame = [&](SoftwarePainter& painter, PixelSize frame) {
+        painter.begin(frame, opaqueBlack);
+        painter.fill({5, 5, 10, 20}, 0x80008000);
+        painter.paint(raster, {&turned, 1});
+    };
+
+    SoftwarePainter own;
+    paintFrame(own, size);
+    std::vector<Pixel> window(stride * size.height, untouched);
+    SoftwarePainter lent;
+    lent.lend({window.data(), stride, size});
+    paintFrame(lent, size);
+    ASSERT_EQ(lent.paintsOn(), window.data());
+    for (int y = 0; y < size.height; ++y) {
+        const Pixel* row = window.data() + y * stride;
+        EXPECT_TRUE(std::equal(row, row + size.width, own.sheet().row(y))) << y;
+        EXPECT_TRUE(
+            std::all_of(row + size.width, row + stride, [](Pixel p) { return p == untouched; }));
+    }
+
+    paintFrame(lent, {size.width, size.height + 1});
+    EXPECT_NE(lent.paintsOn(), window.data());
+    EXPECT_EQ(lent.sheet().row(size.height)[0], opaqueBlack);
 }
 
 TEST_F(CanvasTest, NoTransformDrawsOutsideTheClip)

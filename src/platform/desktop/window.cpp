@@ -55,6 +55,12 @@ PixelSize scaled(PixelSize size, double scale)
             static_cast<int>(std::lround(size.height * scale))};
 }
 
+/// Whether a surface holds pixels as the painter does, so that it can paint on it directly.
+bool isSheetFormat(Uint32 format)
+{
+    return format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
+}
+
 } // namespace
 
 Window::Window(DiskFiles& files, std::optional<PixelSize> screen) : video_(startVideo())
@@ -118,7 +124,19 @@ void Window::setIcon(const DiskFiles& files)
 
 void Window::beginFrame()
 {
+    if (software_)
+        software_->lend(surfaceSheet());
     canvas_->clear(sizeInPixels());
+}
+
+Sheet Window::surfaceSheet() const
+{
+    SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
+    if (!surface || SDL_MUSTLOCK(surface) || !isSheetFormat(surface->format->format))
+        return {};
+    return {static_cast<Pixel*>(surface->pixels),
+            surface->pitch / surface->format->BytesPerPixel,
+            {surface->w, surface->h}};
 }
 
 void Window::present()
@@ -126,10 +144,13 @@ void Window::present()
     if (renderer_) {
         SDL_RenderPresent(renderer_.get());
     } else if (SDL_Surface* surface = SDL_GetWindowSurface(window_.get())) {
-        const Bitmap& sheet = software_->sheet();
-        SDL_ConvertPixels(std::min(sheet.width(), surface->w), std::min(sheet.height(), surface->h),
-                          SDL_PIXELFORMAT_RGB888, sheet.row(0), sheet.pitch(),
-                          surface->format->format, surface->pixels, surface->pitch);
+        if (software_->paintsOn() != surface->pixels) {
+            const Bitmap& sheet = software_->sheet();
+            SDL_ConvertPixels(std::min(sheet.width(), surface->w),
+                              std::min(sheet.height(), surface->h), SDL_PIXELFORMAT_RGB888,
+                              sheet.row(0), sheet.pitch(), surface->format->format, surface->pixels,
+                              surface->pitch);
+        }
         SDL_UpdateWindowSurface(window_.get());
     }
 }

@@ -2,12 +2,11 @@
 #pragma once
 
 #include "platform/desktop/drawing/paintedCanvas.h"
+#include "platform/desktop/drawing/softwarePainter.h"
 #include "platform/desktop/owned.h"
 #include "platform/desktop/subsystem.h"
 
 namespace roamly::platform::desktop {
-
-class SoftwarePainter;
 
 class Window {
 public:
@@ -29,12 +28,14 @@ private:
     void open(PixelSize points, bool wantsGpu);
     void setIcon(const DiskFiles& files);
     PixelSize sizeInPixels() const;
+    /// The window's own pixels, when the software painter can paint on them.
+    Sheet surfaceSheet() const;
 
     Subsystem video_;
     Owned<SDL_Window, SDL_DestroyWindow> window_;
     /// Exactly one of these two is set.
     Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
-    const SoftwarePainter* software_ = nullptr;
+    SoftwarePainter* software_ = nullptr;
     std::optional<PaintedCanvas> canvas_;
     PixelSize shapedSize_;
 };

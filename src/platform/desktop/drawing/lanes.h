@@ -6,6 +6,10 @@
 #include <bit>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace roamly::platform::desktop::lanes {
 
 static_assert(std::endian::native == std::endian::little);
@@ -41,8 +45,14 @@ Pair load(const Pixel* pixels)
 template <int count = 2>
 void store(Pixel* pixels, Pair pair)
 {
+#if defined(__SSE2__)
+    // One instruction packs and limits levels, which never come near the sign of a lane.
+    const auto packed = std::bit_cast<Halves>(
+        _mm_packus_epi16(std::bit_cast<__m128i>(pair), std::bit_cast<__m128i>(pair)))[0];
+#else
     const auto levels = std::bit_cast<SignedPair>(pair);
     const auto packed = __builtin_convertvector(levels < 255 ? levels : 255, PackedPair);
+#endif
     std::memcpy(pixels, &packed, count * sizeof(Pixel));
 }
 

@@ -2,7 +2,18 @@
 
 #include "platform/desktop/drawing/painter.h"
 
+#include <cstddef>
+
 namespace roamly::platform::desktop {
+
+/// Rows of pixels to paint on, `stride` pixels apart, which the painter need not own.
+struct Sheet {
+    Pixel* first = nullptr;
+    std::ptrdiff_t stride = 0;
+    PixelSize size;
+
+    Pixel* row(int y) const { return first + y * stride; }
+};
 
 /// Paints into a bitmap with the processor. SDL's own software renderer will not do: it neither
 /// filters nor places a turned quad between pixels, and it cannot blend premultiplied colours.
@@ -13,13 +24,21 @@ public:
     void fill(const Rect& box, Pixel color) override;
     void paint(Raster& raster, std::span<const Quad> quads) override;
 
-    const Bitmap& sheet() const { return sheet_; }
+    /// Frames that begin at the size of these pixels, such as a window's own, are painted straight
+    /// onto them in place of the painter's bitmap. They must last until the next `begin`.
+    void lend(const Sheet& pixels) { lent_ = pixels; }
+    /// The first pixel of what the frame is painted on.
+    const Pixel* paintsOn() const { return sheet_.first; }
+    /// What was painted, when nothing of the frame's size was lent.
+    const Bitmap& sheet() const { return own_; }
 
 private:
     void paintAligned(const Raster& raster, const Quad& quad);
     void paintFiltered(const Raster& raster, const Quad& quad);
 
-    Bitmap sheet_;
+    Bitmap own_;
+    Sheet lent_;
+    Sheet sheet_;
     Rect clip_;
 };
 
