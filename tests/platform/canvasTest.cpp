@@ -338,6 +338,23 @@ TEST(SoftwarePainter, PaintsOnLentPixelsOfItsSizeWhatItWouldHavePaintedOnItsOwn)
     EXPECT_EQ(lent.sheet().row(size.height)[0], opaqueBlack);
 }
 
+TEST(SoftwarePainter, AFrameShowsItsBackgroundWhereverItPaintedNothing)
+{
+    SoftwarePainter painter;
+    painter.begin({20, 20}, opaqueWhite);
+    painter.fill({0, 0, 20, 20}, red);
+    painter.begin({20, 20}, blue);
+    painter.fill({0, 0, 20, 5}, red);
+    painter.fill({5, 10, 10, 5}, red);
+    painter.fill({0, 15, 20, 1}, 0x80000000);
+    painter.finish();
+    for (int y = 0; y < 20; ++y) {
+        const Pixel expected = y < 5 ? red : y == 15 ? 0xFF00007F : blue;
+        EXPECT_EQ(painter.sheet().row(y)[0], expected) << y;
+    }
+    EXPECT_EQ(painter.sheet().row(12)[7], red);
+}
+
 TEST_F(CanvasTest, NoTransformDrawsOutsideTheClip)
 {
     saved(halves(red, blue));

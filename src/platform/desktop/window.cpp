@@ -144,6 +144,7 @@ void Window::present()
     if (renderer_) {
         SDL_RenderPresent(renderer_.get());
     } else if (SDL_Surface* surface = SDL_GetWindowSurface(window_.get())) {
+        software_->finish();
         if (software_->paintsOn() != surface->pixels) {
             const Bitmap& sheet = software_->sheet();
             SDL_ConvertPixels(std::min(sheet.width(), surface->w),

@@ -39,9 +39,36 @@ void SoftwarePainter::begin(PixelSize size, Pixel background)
             own_ = Bitmap(size);
         sheet_ = {own_.row(0), own_.stride(), size};
     }
-    for (int y = 0; y < size.height; ++y)
-        std::fill_n(sheet_.row(y), size.width, background);
+    background_ = background;
+    isCleared_.assign(size.height, false);
     clip_ = boundsOf(size);
+}
+
+void SoftwarePainter::finish() const
+{
+    for (int y = 0; y < sheet_.size.height; ++y)
+        clearUnlessCleared(y);
+}
+
+void SoftwarePainter::clearUnlessCleared(int y) const
+{
+    if (!isCleared_[y]) {
+        std::fill_n(sheet_.row(y), sheet_.size.width, background_);
+        isCleared_[y] = true;
+    }
+}
+
+Pixel* SoftwarePainter::rowToBlend(int y)
+{
+    clearUnlessCleared(y);
+    return sheet_.row(y);
+}
+
+Pixel* SoftwarePainter::rowToCover(int y, Run columns)
+{
+    if (columns.begin <= 0 && columns.end >= sheet_.size.width)
+        isCleared_[y] = true;
+    return rowToBlend(y);
 }
 
 void SoftwarePainter::fill(const Rect& box, Pixel color)
@@ -51,12 +78,12 @@ void SoftwarePainter::fill(const Rect& box, Pixel color)
         return;
     const auto width = static_cast<int>(shown.width);
     const Pair pair = twice(color);
+    const auto left = static_cast<int>(shown.left);
     for (auto y = static_cast<int>(shown.top); y < shown.bottom(); ++y) {
-        Pixel* row = sheet_.row(y) + static_cast<int>(shown.left);
         if (alphaOf(color) == 255)
-            std::fill_n(row, width, color);
+            std::fill_n(rowToCover(y, {left, left + width}) + left, width, color);
         else
-            blendRow(row, width, [pair](int) { return pair; });
+            blendRow(rowToBlend(y) + left, width, [pair](int) { return pair; });
     }
 }
 
@@ -84,11 +111,12 @@ void SoftwarePainter::paintAligned(const Raster& raster, const Quad& quad)
         const Raster::Row& row = raster.rows[y - dy];
         const Run visible = row.visible.within(columns);
         const Pixel* from = raster.bitmap.row(y - dy) + visible.begin;
-        Pixel* to = sheet_.row(y) + (visible.begin + dx);
         if (quad.tint != opaqueWhite) {
+            Pixel* to = rowToBlend(y) + (visible.begin + dx);
             blendRow(to, visible.length(), [=](int i) { return times(load(from + i), tint); });
         } else {
             const Run solid = row.solid.within(visible);
+            Pixel* to = rowToCover(y, {solid.begin + dx, solid.end + dx}) + (visible.begin + dx);
             const int before = solid.begin - visible.begin;
             const int after = solid.end - visible.begin;
             blendRun(from, to, before);
@@ -122,7 +150,7 @@ void SoftwarePainter::paintFiltered(const Raster& raster, const Quad& quad)
         if (left >= end)
             continue;
         sampler.begin(toRaster({0.5, y + 0.5}) + step * first, left - first, end - left);
-        blendRow(sheet_.row(y) + left, end - left,
+        blendRow(rowToBlend(y) + left, end - left,
                  [&](int) { return times(sampler.nextPair(), tint); });
     }
 }

@@ -3,6 +3,7 @@
 #include "platform/desktop/drawing/painter.h"
 
 #include <cstddef>
+#include <vector>
 
 namespace roamly::platform::desktop {
 
@@ -27,19 +28,36 @@ public:
     /// Frames that begin at the size of these pixels, such as a window's own, are painted straight
     /// onto them in place of the painter's bitmap. They must last until the next `begin`.
     void lend(const Sheet& pixels) { lent_ = pixels; }
+    /// Clears what the frame has not painted on, which waits until then since a backdrop
+    /// usually covers it all. The frame is then ready to be shown.
+    void finish() const;
     /// The first pixel of what the frame is painted on.
     const Pixel* paintsOn() const { return sheet_.first; }
-    /// What was painted, when nothing of the frame's size was lent.
-    const Bitmap& sheet() const { return own_; }
+    /// The finished frame, when nothing of its size was lent.
+    const Bitmap& sheet() const
+    {
+        finish();
+        return own_;
+    }
 
 private:
     void paintAligned(const Raster& raster, const Quad& quad);
     void paintFiltered(const Raster& raster, const Quad& quad);
 
+    void clearUnlessCleared(int y) const;
+    /// A row to blend onto.
+    Pixel* rowToBlend(int y);
+    /// A row to write `columns` of without blending.
+    Pixel* rowToCover(int y, Run columns);
+
     Bitmap own_;
     Sheet lent_;
     Sheet sheet_;
     Rect clip_;
+    Pixel background_ = 0;
+    /// Whether each row has been cleared since the frame began. Finishing a frame changes what it
+    /// shows no more than reading it does.
+    mutable std::vector<bool> isCleared_;
 };
 
 } // namespace roamly::platform::desktop
