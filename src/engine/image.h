@@ -22,11 +22,14 @@ public:
     bool decodesAhead = false;
 
     bool hides(const Rect& box) const override;
+    Rect opaqueBox() const override;
 
 protected:
     void draw(const View& view) override;
 
 private:
+    void paint(const View& view);
+
     FilePath file_;
 };
 

@@ -139,6 +139,7 @@ void Object::drawWithin(const View& parentView)
 {
     if (!isShown())
         return;
+    stage_.occlusion_.reach(*this);
     draw({parentView.canvas, parentView.toPixels * toParent(), parentView.clip,
           parentView.alpha * std::min(alpha, 1.0),
           parentView.isResizing || resizingAt_ == stage_.now()});

@@ -82,6 +82,9 @@ public:
     virtual Rect reach() const { return bounds(); }
     /// Whether the object, drawn at full opacity, is surely opaque all over a box in its own units.
     virtual bool hides(const Rect& /*box*/) const { return false; }
+    /// The largest upright box in its own units over which the object, drawn at full opacity, is
+    /// surely opaque; empty when it has none.
+    virtual Rect opaqueBox() const { return hides(bounds()) ? bounds() : Rect{}; }
     Transform toParent() const;
     Transform toScreen() const;
     Rect screenBounds() const { return toScreen().boundsOf(bounds()); }

@@ -100,6 +100,22 @@ bool anyInFront(const Object& object, const InFrontVisitor& visit)
     return false;
 }
 
+std::vector<OpaqueBox> opaqueBoxes(const Group& root, double smallestArea)
+{
+    std::vector<OpaqueBox> boxes;
+    anyWithin(root, {}, everywhere,
+              [&](const Object& object, const Transform& toScreen, const Rect& clip) {
+                  const Rect box = object.opaqueBox();
+                  if (box.isEmpty() || !isUpright(toScreen))
+                      return false;
+                  const Rect onScreen = toScreen.boundsOf(box).intersection(clip);
+                  if (onScreen.width * onScreen.height >= smallestArea)
+                      boxes.push_back({&object, onScreen});
+                  return false;
+              });
+    return boxes;
+}
+
 bool mayBeSeen(const Object& object, const Rect& boxInParent)
 {
     if (object.alpha <= 0)

@@ -25,6 +25,16 @@ using InFrontVisitor = std::function<bool(const Object&, const Transform&, const
 /// Returns whether the visitor ended the search.
 bool anyInFront(const Object& object, const InFrontVisitor& visit);
 
+/// A box on the screen, in screen units, over which an object is opaque.
+struct OpaqueBox {
+    const Object* object = nullptr;
+    Rect box;
+};
+
+/// The opaque boxes of at least `smallestArea` that the objects under a root have, where they
+/// are shown at full opacity, in the order in which they are drawn.
+std::vector<OpaqueBox> opaqueBoxes(const Group& root, double smallestArea);
+
 /// The parts of an area of an object that something opaque drawn after it hides: a grid of square
 /// cells over the area, each hidden only when it is hidden whole.
 class Cover {

@@ -10,6 +10,8 @@ namespace {
 
 constexpr Milliseconds downloadPollPeriod{15};
 constexpr double exportPixelsPerUnit = 2;
+/// A smaller opaque box is not worth looking for what it hides.
+constexpr double screenShareHidden = 1.0 / 8;
 
 Rect pixelBox(platform::PixelSize size)
 {
@@ -120,9 +122,22 @@ void Stage::advance(Milliseconds elapsed)
 void Stage::draw()
 {
     platform::Canvas& canvas = platform_.canvas;
+    occlusion_.begin(opaqueBoxesInPixels());
     root_.drawWithin({canvas, toPixels(), pixelBox(canvas.size())});
+    occlusion_.end();
     canvas.setClip(std::nullopt);
     needsDrawing_ = false;
+}
+
+std::vector<OpaqueBox> Stage::opaqueBoxesInPixels() const
+{
+    const Rect screen = visibleArea();
+    std::vector<OpaqueBox> boxes =
+        opaqueBoxes(root_, screen.width * screen.height * screenShareHidden);
+    const Transform toPixelsNow = toPixels();
+    for (OpaqueBox& box : boxes)
+        box.box = toPixelsNow.boundsOf(box.box);
+    return boxes;
 }
 
 std::optional<Milliseconds> Stage::idleTime() const

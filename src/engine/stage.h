@@ -7,6 +7,7 @@
 
 #include "engine/director.h"
 #include "engine/imageLibrary.h"
+#include "engine/occlusion.h"
 #include "engine/scheduler.h"
 #include "engine/touchRouter.h"
 #include "platform/downloads.h"
@@ -26,6 +27,8 @@ public:
     const platform::Platform& platform() const { return platform_; }
     Director& director() { return director_; }
     ImageLibrary& images() { return images_; }
+    /// What the frame being drawn hides of what is drawn before it.
+    const Occlusion& occlusion() const { return occlusion_; }
     /// For effects only, so that they never disturb the game's own draws.
     platform::Random& effectsRandom() { return effectsRandom_; }
     const Group& root() const { return root_; }
@@ -69,6 +72,7 @@ private:
 
     void discard(std::unique_ptr<Object> object);
     void deliverDownloads();
+    std::vector<OpaqueBox> opaqueBoxesInPixels() const;
 
     platform::Platform platform_;
     Size contentSize_;
@@ -78,6 +82,7 @@ private:
     std::map<platform::DownloadId, std::function<void(const DownloadResult&)>> downloads_;
     std::vector<SystemListener> systemListeners_;
     bool needsDrawing_ = true;
+    Occlusion occlusion_;
 
     Group root_;
     Director director_;

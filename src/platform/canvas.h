@@ -61,6 +61,9 @@ public:
     /// Whether the image is wholly opaque over a part of it given in fractions; false when that is
     /// not known.
     virtual bool isOpaque(const FilePath& /*file*/, const Rect& /*part*/) { return false; }
+    /// The largest upright part of the image, in fractions of it, over which it is wholly opaque;
+    /// empty when there is none or it is not known.
+    virtual Rect largestOpaquePart(const FilePath& /*file*/) { return {}; }
     /// Decodes on first use; if out of view, when a frame has time. False when it cannot be drawn.
     virtual bool drawImage(const FilePath& file, const Rect& box, const Transform& toPixels,
                            const ImageStyle& style) = 0;

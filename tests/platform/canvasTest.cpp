@@ -171,6 +171,12 @@ TEST_F(CanvasTest, OnlyWhatIsSurelyOpaqueCountsAsOpaque)
     ASSERT_TRUE(canvas.drawImage(card, whole, {}, {}));
     for (const auto& [part, isOpaque] : cases)
         EXPECT_EQ(canvas.isOpaque(card, part), isOpaque) << part.left << ", " << part.top;
+    // The faint pixel cuts the largest opaque part to the rows above it.
+    const Rect largest = canvas.largestOpaquePart(card);
+    EXPECT_TRUE(canvas.isOpaque(card, largest));
+    EXPECT_GT(largest.left, 16 / 64.0);
+    EXPECT_LT(largest.bottom(), 50 / 64.0);
+    EXPECT_NEAR(largest.width, 0.5, 0.05);
     Bitmap photo = halves(red, blue);
     const FilePath photoFile = document("photo.jpg");
     files.write(photoFile, "");

@@ -57,6 +57,12 @@ bool ImageLibrary::isOpaque(const FilePath& file, const Rect& part)
     return image.opacity && image.opacity->isOpaque(part);
 }
 
+Rect ImageLibrary::largestOpaquePart(const FilePath& file)
+{
+    const Image& image = imageOf(file);
+    return image.opacity ? image.opacity->largestOpaquePart() : Rect{};
+}
+
 ImageLibrary::Copy ImageLibrary::copyFor(const FilePath& file, const ImageStyle& style, Size shown,
                                          bool mayWait)
 {

@@ -31,6 +31,7 @@ public:
     bool canDecode(const FilePath& file);
     /// Learnt as the image is first decoded to be drawn; until then, nothing is opaque.
     bool isOpaque(const FilePath& file, const Rect& part);
+    Rect largestOpaquePart(const FilePath& file);
     /// The best copy for showing the image at `shown` pixels. `mayWait` lets a size that is new in
     /// this frame make do with a halved copy.
     Copy copyFor(const FilePath& file, const ImageStyle& style, Size shown, bool mayWait);

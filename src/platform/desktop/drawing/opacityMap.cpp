@@ -59,4 +59,52 @@ bool OpacityMap::isOpaque(const Rect& part) const
     return true;
 }
 
+Rect OpacityMap::largestOpaquePart() const
+{
+    if (largestOpaquePart_)
+        return *largestOpaquePart_;
+    const Block block = largestOpaqueBlock();
+    // Inside the block by as far as a filter reaches, since its edge mixes in what lies beyond.
+    const double left = block.left * cellSide + filterReach;
+    const double top = block.top * cellSide + filterReach;
+    const double right =
+        std::min((block.left + block.columns) * cellSide, size_.width) - filterReach - cellSide;
+    const double bottom =
+        std::min((block.top + block.rows) * cellSide, size_.height) - filterReach - cellSide;
+    Rect part;
+    if (right > left && bottom > top) {
+        part = {left / size_.width, top / size_.height, (right - left) / size_.width,
+                (bottom - top) / size_.height};
+    }
+    largestOpaquePart_ = isOpaque(part) ? part : Rect{};
+    return *largestOpaquePart_;
+}
+
+/// The classic search through a histogram of opaque cells above each cell of a row, row by row.
+OpacityMap::Block OpacityMap::largestOpaqueBlock() const
+{
+    Block best;
+    std::vector<int> heights(static_cast<std::size_t>(columns_) + 1, 0);
+    std::vector<int> rising;
+    for (int row = 0; row < rows_; ++row) {
+        for (int column = 0; column < columns_; ++column) {
+            int& height = heights[static_cast<std::size_t>(column)];
+            height = isCellOpaque_[indexOf(column, row)] ? height + 1 : 0;
+        }
+        rising.clear();
+        for (int column = 0; column <= columns_; ++column) {
+            const int height = heights[static_cast<std::size_t>(column)];
+            while (!rising.empty() && heights[static_cast<std::size_t>(rising.back())] >= height) {
+                const int rows = heights[static_cast<std::size_t>(rising.back())];
+                rising.pop_back();
+                const int left = rising.empty() ? 0 : rising.back() + 1;
+                if (rows * (column - left) > best.rows * best.columns)
+                    best = {left, row - rows + 1, column - left, rows};
+            }
+            rising.push_back(column);
+        }
+    }
+    return best;
+}
+
 } // namespace roamly::platform::desktop

@@ -3,6 +3,8 @@
 
 #include "platform/desktop/drawing/bitmap.h"
 
+#include <optional>
+
 namespace roamly::platform::desktop {
 
 class OpacityMap {
@@ -12,6 +14,9 @@ public:
     /// Whether every pixel of a part, in fractions of the picture, is opaque. It errs towards no,
     /// and allows for the few pixels around the part that a filter mixes into its edge.
     bool isOpaque(const Rect& part) const;
+    /// The largest upright part, in fractions of the picture, that `isOpaque` holds for; empty
+    /// when there is none. Worked out when first asked.
+    Rect largestOpaquePart() const;
 
 private:
     std::size_t indexOf(int column, int row) const
@@ -20,11 +25,21 @@ private:
                static_cast<std::size_t>(column);
     }
 
+    /// In cells.
+    struct Block {
+        int left = 0;
+        int top = 0;
+        int columns = 0;
+        int rows = 0;
+    };
+    Block largestOpaqueBlock() const;
+
     PixelSize size_;
     int columns_ = 0;
     int rows_ = 0;
     /// One bit a cell, by rows.
     std::vector<bool> isCellOpaque_;
+    mutable std::optional<Rect> largestOpaquePart_;
 };
 
 } // namespace roamly::platform::desktop

@@ -74,6 +74,11 @@ bool PaintedCanvas::isOpaque(const FilePath& file, const Rect& part)
     return images_.isOpaque(file, part);
 }
 
+Rect PaintedCanvas::largestOpaquePart(const FilePath& file)
+{
+    return images_.largestOpaquePart(file);
+}
+
 bool PaintedCanvas::drawImage(const FilePath& file, const Rect& box, const Transform& toPixels,
                               const ImageStyle& style)
 {

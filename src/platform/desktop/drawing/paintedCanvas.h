@@ -31,6 +31,7 @@ public:
     std::optional<PixelSize> imageSize(const FilePath& file) override;
     bool canDecode(const FilePath& file) override;
     bool isOpaque(const FilePath& file, const Rect& part) override;
+    Rect largestOpaquePart(const FilePath& file) override;
     bool drawImage(const FilePath& file, const Rect& box, const Transform& toPixels,
                    const ImageStyle& style) override;
     bool drawParticles(const FilePath& file, std::span<const ParticleQuad> particles,
