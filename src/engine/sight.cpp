@@ -105,12 +105,16 @@ std::vector<OpaqueBox> opaqueBoxes(const Group& root, double smallestArea)
     std::vector<OpaqueBox> boxes;
     anyWithin(root, {}, everywhere,
               [&](const Object& object, const Transform& toScreen, const Rect& clip) {
-                  const Rect box = object.opaqueBox();
-                  if (box.isEmpty() || !isUpright(toScreen))
+                  const auto isLarge = [&](const Rect& box) {
+                      const Rect onScreen = toScreen.boundsOf(box).intersection(clip);
+                      return onScreen.width * onScreen.height >= smallestArea;
+                  };
+                  // Most objects are too small to be worth asking what of them is opaque.
+                  if (!isUpright(toScreen) || !isLarge(object.bounds()))
                       return false;
-                  const Rect onScreen = toScreen.boundsOf(box).intersection(clip);
-                  if (onScreen.width * onScreen.height >= smallestArea)
-                      boxes.push_back({&object, onScreen});
+                  const Rect box = object.opaqueBox();
+                  if (!box.isEmpty() && isLarge(box))
+                      boxes.push_back({&object, toScreen.boundsOf(box).intersection(clip)});
                   return false;
               });
     return boxes;
