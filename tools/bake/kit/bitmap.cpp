@@ -47,6 +47,28 @@ void appendBytes(png_structp png, png_bytep bytes, std::size_t count)
     static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<char*>(bytes), count);
 }
 
+/// `filters` are libpng's, for each row to choose from.
+std::string encodePng(const Bitmap& bitmap, int filters)
+{
+    std::string file;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_set_write_fn(png, &file, appendBytes, [](png_structp) {});
+    png_set_compression_level(png, pngCompression);
+    png_set_filter(png, 0, filters);
+    png_set_IHDR(png, info, bitmap.width, bitmap.height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    std::vector<png_byte> row(bitmap.width * 4);
+    for (std::size_t y = 0; y < bitmap.height; ++y) {
+        unpremultiply(&bitmap.pixels[y * bitmap.width], row);
+        png_write_row(png, row.data());
+    }
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return file;
+}
+
 } // namespace
 
 Bitmap Bitmap::of(const Canvas& canvas)
@@ -76,25 +98,13 @@ Bitmap Bitmap::halved() const
     return half;
 }
 
+// Flat artwork packs best unfiltered, and its rows then need no undoing as the game decodes them,
+// which halves the time that takes; gradients and shading still pack far better filtered.
 std::string encodePng(const Bitmap& bitmap)
 {
-    std::string file;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    png_set_write_fn(png, &file, appendBytes, [](png_structp) {});
-    png_set_compression_level(png, pngCompression);
-    png_set_filter(png, 0, PNG_FILTER_SUB | PNG_FILTER_UP);
-    png_set_IHDR(png, info, bitmap.width, bitmap.height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    std::vector<png_byte> row(bitmap.width * 4);
-    for (std::size_t y = 0; y < bitmap.height; ++y) {
-        unpremultiply(&bitmap.pixels[y * bitmap.width], row);
-        png_write_row(png, row.data());
-    }
-    png_write_end(png, info);
-    png_destroy_write_struct(&png, &info);
-    return file;
+    std::string unfiltered = encodePng(bitmap, PNG_FILTER_NONE);
+    std::string filtered = encodePng(bitmap, PNG_FILTER_SUB | PNG_FILTER_UP);
+    return unfiltered.size() <= filtered.size() ? unfiltered : filtered;
 }
 
 std::string encodeJpeg(const Bitmap& bitmap, int quality, Chroma chroma)
