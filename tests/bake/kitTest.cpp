@@ -1,6 +1,8 @@
+#include "bake/kit/bitmap.h"
 #include "bake/kit/lettering.h"
 
 #include <gtest/gtest.h>
+#include <png.h>
 
 namespace roamly::bake {
 namespace {
@@ -35,6 +37,34 @@ TEST(KitTest, LetteringStaysInsideItsBox)
         EXPECT_TRUE(inset(area, -0.1).contains({drawn.left, drawn.top})) << text;
         EXPECT_TRUE(inset(area, -0.1).contains({drawn.right(), drawn.bottom()})) << text;
     }
+}
+
+/// The pixels of a PNG file, as 0xAARRGGBB.
+std::vector<std::uint32_t> decoded(const std::string& file)
+{
+    png_image png{.version = PNG_IMAGE_VERSION};
+    EXPECT_TRUE(png_image_begin_read_from_memory(&png, file.data(), file.size()));
+    png.format = PNG_FORMAT_BGRA;
+    std::vector<std::uint32_t> pixels(std::size_t{png.width} * png.height);
+    EXPECT_TRUE(png_image_finish_read(&png, nullptr, pixels.data(), 0, nullptr));
+    return pixels;
+}
+
+// Flat artwork is stored unfiltered and shading filtered, whichever packs smaller; either way the
+// file holds exactly what was drawn.
+TEST(KitTest, APngHoldsExactlyWhatWasDrawnFlatOrShaded)
+{
+    constexpr std::size_t side = 64;
+    Bitmap flat{side, side, {}};
+    Bitmap shaded{side, side, {}};
+    for (std::size_t y = 0; y < side; ++y) {
+        for (std::size_t x = 0; x < side; ++x) {
+            flat.pixels.push_back(x < side / 2 ? 0xFFFFFAEA : 0xFF16324F);
+            shaded.pixels.push_back(0xFF000000 | (x * 4) << 16 | (y * 4) << 8 | ((x * y) & 0xFF));
+        }
+    }
+    for (const Bitmap* bitmap : {&flat, &shaded})
+        EXPECT_EQ(decoded(encodePng(*bitmap)), bitmap->pixels);
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace roamly::platform::desktop {
@@ -47,6 +49,9 @@ public:
 
     /// A clear bitmap.
     explicit Bitmap(PixelSize size = {});
+    /// For a maker that writes every pixel, such as a decoder: only the margin is clear, and the
+    /// pixels are left as they come.
+    static Bitmap unfilled(PixelSize size);
 
     PixelSize size() const { return size_; }
     int width() const { return size_.width; }
@@ -73,13 +78,36 @@ public:
     }
 
 private:
+    /// Makes its values without clearing them, unless it is given one.
+    template <class Value>
+    struct Uncleared : std::allocator<Value> {
+        template <class Other>
+        struct rebind {
+            using other = Uncleared<Other>;
+        };
+        template <class Made>
+        void construct(Made* at) noexcept
+        {
+            ::new (static_cast<void*>(at)) Made;
+        }
+        template <class Made, class... Arguments>
+        void construct(Made* at, Arguments&&... arguments)
+        {
+            ::new (static_cast<void*>(at)) Made(std::forward<Arguments>(arguments)...);
+        }
+    };
+
+    struct Unfilled {};
+    Bitmap(PixelSize size, Unfilled);
+    void clearMargin();
+
     std::ptrdiff_t offsetOfRow(int y) const
     {
         return std::ptrdiff_t{y + margin} * stride() + margin;
     }
 
     PixelSize size_;
-    std::vector<Pixel> pixels_;
+    std::vector<Pixel, Uncleared<Pixel>> pixels_;
 };
 
 // From and to the straight alpha that files and other libraries have.

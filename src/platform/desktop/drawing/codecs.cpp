@@ -36,8 +36,8 @@ public:
         jpeg_.scale_denom = reduction;
         jpeg_start_decompress(&jpeg_);
 
-        bitmap_ =
-            Bitmap({static_cast<int>(jpeg_.output_width), static_cast<int>(jpeg_.output_height)});
+        bitmap_ = Bitmap::unfilled(
+            {static_cast<int>(jpeg_.output_width), static_cast<int>(jpeg_.output_height)});
         for (int y = 0; y < bitmap_.height(); ++y) {
             auto* row = reinterpret_cast<JSAMPROW>(bitmap_.row(y));
             jpeg_read_scanlines(&jpeg_, &row, 1);
@@ -66,7 +66,7 @@ std::optional<Bitmap> decodePng(const std::string& bytes)
         return std::nullopt;
     png.format = PNG_FORMAT_BGRA;
     png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
-    Bitmap bitmap({static_cast<int>(png.width), static_cast<int>(png.height)});
+    Bitmap bitmap = Bitmap::unfilled({static_cast<int>(png.width), static_cast<int>(png.height)});
     if (!png_image_finish_read(&png, nullptr, bitmap.row(0), bitmap.pitch(), nullptr))
         return std::nullopt;
     premultiply(bitmap);

@@ -146,7 +146,7 @@ Bitmap resample(const Bitmap& source, const Rect& area, PixelSize size, Surround
     // the same.
     const bool isWhole = surroundings == Surroundings::ignored;
     const std::vector<int> runs = runsOfRows(source, left, right);
-    Bitmap result(size);
+    Bitmap result = Bitmap::unfilled(size);
     int lastRun = -1;
     for (int y = 0; y < size.height; ++y) {
         const Taps taps = tapsFor(y, down, surroundings);
