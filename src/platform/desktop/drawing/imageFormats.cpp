@@ -78,6 +78,11 @@ std::optional<PixelSize> readImageSize(std::istream& file)
     return start == jpegStart ? readJpegSize(file) : std::nullopt;
 }
 
+bool canBeTransparent(const std::string& bytes)
+{
+    return !bytes.starts_with("\xFF\xD8");
+}
+
 std::optional<Bitmap> decodeImage(const std::string& bytes, int reduction)
 {
     if (bytes.size() > maxFileBytes)

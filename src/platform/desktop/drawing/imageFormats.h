@@ -14,5 +14,7 @@ std::optional<PixelSize> readImageSize(std::istream& file);
 /// Nothing unless the whole picture is there. A JPEG comes with its sides divided by `reduction`
 /// (1, 2, 4 or 8) and rounded up, which is much quicker than scaling it afterwards.
 std::optional<Bitmap> decodeImage(const std::string& bytes, int reduction = 1);
+/// False for a JPEG, which has no alpha.
+bool canBeTransparent(const std::string& bytes);
 
 } // namespace roamly::platform::desktop

@@ -188,9 +188,11 @@ const Bitmap* ImageLibrary::originalOf(const FilePath& file, Image& image, int r
             return &known->bitmap;
     }
 
-    auto bitmap = decodeImage(files_.read(file).value_or(""), reduction);
+    const std::string bytes = files_.read(file).value_or("");
+    auto bitmap = decodeImage(bytes, reduction);
     if (bitmap && !image.opacity)
-        image.opacity.emplace(*bitmap);
+        image.opacity =
+            canBeTransparent(bytes) ? OpacityMap(*bitmap) : OpacityMap::opaque(bitmap->size());
     for (const int made : {1, reduction}) {
         if (bitmap && bitmap->size() == wholePixels(boundsOf(*image.size).size() * (1.0 / made)))
             return &originals_.add({image.id, made}, std::move(*bitmap)).bitmap;

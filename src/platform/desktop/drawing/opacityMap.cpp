@@ -26,10 +26,19 @@ bool isCellOpaque(const Bitmap& bitmap, int column, int row)
 
 } // namespace
 
-OpacityMap::OpacityMap(const Bitmap& bitmap)
-    : size_(bitmap.size()), columns_((bitmap.width() + cellSide - 1) / cellSide),
-      rows_((bitmap.height() + cellSide - 1) / cellSide),
-      isCellOpaque_(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_))
+OpacityMap::OpacityMap(PixelSize size, bool isOpaque)
+    : size_(size), columns_((size.width + cellSide - 1) / cellSide),
+      rows_((size.height + cellSide - 1) / cellSide),
+      isCellOpaque_(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_), isOpaque)
+{
+}
+
+OpacityMap OpacityMap::opaque(PixelSize size)
+{
+    return {size, true};
+}
+
+OpacityMap::OpacityMap(const Bitmap& bitmap) : OpacityMap(bitmap.size(), false)
 {
     for (int row = 0; row < rows_; ++row) {
         for (int column = 0; column < columns_; ++column)

@@ -10,6 +10,8 @@ namespace roamly::platform::desktop {
 class OpacityMap {
 public:
     explicit OpacityMap(const Bitmap& bitmap);
+    /// For a picture that has no alpha, such as a photograph, which need not be looked at.
+    static OpacityMap opaque(PixelSize size);
 
     /// Whether every pixel of a part, in fractions of the picture, is opaque. It errs towards no,
     /// and allows for the few pixels around the part that a filter mixes into its edge.
@@ -19,6 +21,8 @@ public:
     Rect largestOpaquePart() const;
 
 private:
+    OpacityMap(PixelSize size, bool isOpaque);
+
     std::size_t indexOf(int column, int row) const
     {
         return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) +
