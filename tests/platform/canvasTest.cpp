@@ -8,6 +8,7 @@
 #include "platform/random.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <cmath>
 #include <limits>
@@ -31,6 +32,32 @@ Bitmap painted(int side, auto pixelAt)
 Bitmap halves(Pixel left, Pixel right)
 {
     return painted(64, [=](int x, int) { return x < 32 ? left : right; });
+}
+
+/// A PNG file that holds the pixels as they are, as straight alpha, interlaced or not.
+std::string straightPng(const Bitmap& bitmap, int interlace)
+{
+    std::string file;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_set_write_fn(
+        png, &file,
+        [](png_structp png, png_bytep bytes, std::size_t count) {
+            static_cast<std::string*>(png_get_io_ptr(png))
+                ->append(reinterpret_cast<char*>(bytes), count);
+        },
+        nullptr);
+    png_set_IHDR(png, info, bitmap.width(), bitmap.height(), 8, PNG_COLOR_TYPE_RGBA, interlace,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_bgr(png);
+    png_write_info(png, info);
+    std::vector<png_bytep> rows;
+    for (int y = 0; y < bitmap.height(); ++y)
+        rows.push_back(reinterpret_cast<png_bytep>(const_cast<Pixel*>(bitmap.row(y))));
+    png_write_image(png, rows.data());
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return file;
 }
 
 class CanvasTest : public OnDisk {
@@ -207,6 +234,27 @@ TEST_F(CanvasTest, AFileThatAppearsChangesOrGoesIsNoticed)
     EXPECT_EQ(canvas.imageSize(picture), std::nullopt);
 }
 
+// The game's own files are read straight into place, and any other kind of PNG through the
+// library's converting reader, here an interlaced one.
+TEST_F(CanvasTest, APngGivesTheSamePixelsWhicheverWayItIsRead)
+{
+    Random random(3);
+    const Bitmap straight = painted(37, [&](int x, int) {
+        return x < 5 ? 0x80FF0000 : static_cast<Pixel>(random.next()) | (x < 20 ? 0 : opaqueBlack);
+    });
+    const auto plain = decodeImage(straightPng(straight, PNG_INTERLACE_NONE));
+    const auto interlaced = decodeImage(straightPng(straight, PNG_INTERLACE_ADAM7));
+    ASSERT_TRUE(plain && interlaced);
+    for (int y = -Bitmap::margin; y < straight.height() + Bitmap::margin; ++y) {
+        ASSERT_TRUE(std::equal(plain->row(y) - Bitmap::margin,
+                               plain->row(y) + straight.width() + Bitmap::margin,
+                               interlaced->row(y) - Bitmap::margin))
+            << y;
+    }
+    EXPECT_EQ(plain->row(3)[2], 0x80800000U) << "premultiplied";
+    EXPECT_EQ(plain->row(3)[30], straight.row(3)[30]) << "opaque, as it was";
+}
+
 TEST_F(CanvasTest, DamagedAndAbsurdImagesAreRefused)
 {
     Random random(1);
@@ -220,9 +268,11 @@ TEST_F(CanvasTest, DamagedAndAbsurdImagesAreRefused)
 
     const std::string hugeJpeg =
         std::string(jpeg).replace(jpeg.find("\xFF\xC0") + 5, 4, "\x7F\x7F\x7F\x7F");
+    std::string garbled = png;
+    garbled[garbled.find("IDAT") + 100] ^= 0x10;
     for (const std::string& bytes :
          {std::string(), std::string("<html>Not found</html>"), png.substr(0, png.size() / 2),
-          jpeg.substr(0, jpeg.size() / 2), hugeJpeg}) {
+          garbled, jpeg.substr(0, jpeg.size() / 2), hugeJpeg}) {
         files.write(picture, bytes);
         EXPECT_FALSE(canvas.canDecode(picture));
         EXPECT_FALSE(canvas.drawImage(picture, whole, {}, {}));

@@ -44,6 +44,9 @@ double unitClamp(double value)
 Pixel premultiplied(Pixel pixel)
 {
     const unsigned alpha = alphaOf(pixel);
+    // As most pixels of artwork are, and the rounding below leaves every level of them as it is.
+    if (alpha == 255)
+        return pixel;
     const auto scaled = [alpha](unsigned level) { return (level * alpha + 255) >> 8; };
     return packPixel(scaled(redOf(pixel)), scaled(greenOf(pixel)), scaled(blueOf(pixel)), alpha);
 }

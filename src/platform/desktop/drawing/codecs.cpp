@@ -2,6 +2,7 @@
 
 #include <csetjmp>
 #include <cstdio>
+#include <cstring>
 #include <jpeglib.h>
 #include <png.h>
 
@@ -52,14 +53,78 @@ private:
     Bitmap bitmap_;
 };
 
-} // namespace
+/// Reads the kind of PNG file that the game ships, 8-bit RGBA with no colour management, straight
+/// into a bitmap's rows. The library is told not to check the zlib stream's own checksum, which is
+/// a fifth of the work, for the checksum of each chunk is checked all the same.
+class PngReader {
+public:
+    explicit PngReader(const std::string& bytes) : bytes_(bytes)
+    {
+        png_ = png_create_read_struct(
+            PNG_LIBPNG_VER_STRING, nullptr,
+            [](png_structp png, png_const_charp) { png_longjmp(png, 1); },
+            [](png_structp, png_const_charp) {});
+        if (png_)
+            info_ = png_create_info_struct(png_);
+    }
+    ~PngReader() { png_destroy_read_struct(&png_, &info_, nullptr); }
+    PngReader(const PngReader&) = delete;
+    PngReader& operator=(const PngReader&) = delete;
 
-std::optional<Bitmap> decodeJpeg(const std::string& bytes, int reduction)
-{
-    return JpegDecoder().decode(bytes, reduction);
-}
+    /// Nothing for a damaged file, or for another kind of PNG.
+    std::optional<Bitmap> read()
+    {
+        if (!info_ || setjmp(png_jmpbuf(png_)) != 0)
+            return std::nullopt;
+        png_set_read_fn(png_, this, readBytes);
+#ifdef PNG_IGNORE_ADLER32
+        png_set_option(png_, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+#endif
+        png_read_info(png_, info_);
+        isOtherKind_ = !isPlain();
+        if (isOtherKind_)
+            return std::nullopt;
+        png_set_bgr(png_);
+        bitmap_ = Bitmap::unfilled({static_cast<int>(png_get_image_width(png_, info_)),
+                                    static_cast<int>(png_get_image_height(png_, info_))});
+        for (int y = 0; y < bitmap_.height(); ++y)
+            png_read_row(png_, reinterpret_cast<png_bytep>(bitmap_.row(y)), nullptr);
+        return std::move(bitmap_);
+    }
 
-std::optional<Bitmap> decodePng(const std::string& bytes)
+    bool isOtherKind() const
+    {
+        return isOtherKind_;
+    }
+
+private:
+    static void readBytes(png_structp png, png_bytep into, std::size_t count)
+    {
+        auto& reader = *static_cast<PngReader*>(png_get_io_ptr(png));
+        if (count > reader.bytes_.size() - reader.at_)
+            png_error(png, "The file is cut short.");
+        std::memcpy(into, reader.bytes_.data() + reader.at_, count);
+        reader.at_ += count;
+    }
+
+    bool isPlain() const
+    {
+        return png_get_bit_depth(png_, info_) == 8 &&
+               png_get_color_type(png_, info_) == PNG_COLOR_TYPE_RGBA &&
+               png_get_interlace_type(png_, info_) == PNG_INTERLACE_NONE &&
+               png_get_valid(png_, info_, PNG_INFO_gAMA | PNG_INFO_cHRM | PNG_INFO_iCCP) == 0;
+    }
+
+    const std::string& bytes_;
+    std::size_t at_ = 0;
+    png_structp png_ = nullptr;
+    png_infop info_ = nullptr;
+    bool isOtherKind_ = false;
+    Bitmap bitmap_;
+};
+
+/// Any kind of PNG, through the library's simple interface, which does all the converting.
+std::optional<Bitmap> decodeAnyPng(const std::string& bytes)
 {
     png_image png{.version = PNG_IMAGE_VERSION};
     if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()))
@@ -69,7 +134,24 @@ std::optional<Bitmap> decodePng(const std::string& bytes)
     Bitmap bitmap = Bitmap::unfilled({static_cast<int>(png.width), static_cast<int>(png.height)});
     if (!png_image_finish_read(&png, nullptr, bitmap.row(0), bitmap.pitch(), nullptr))
         return std::nullopt;
-    premultiply(bitmap);
+    return bitmap;
+}
+
+} // namespace
+
+std::optional<Bitmap> decodeJpeg(const std::string& bytes, int reduction)
+{
+    return JpegDecoder().decode(bytes, reduction);
+}
+
+std::optional<Bitmap> decodePng(const std::string& bytes)
+{
+    PngReader reader(bytes);
+    std::optional<Bitmap> bitmap = reader.read();
+    if (!bitmap && reader.isOtherKind())
+        bitmap = decodeAnyPng(bytes);
+    if (bitmap)
+        premultiply(*bitmap);
     return bitmap;
 }
 
