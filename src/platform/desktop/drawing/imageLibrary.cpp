@@ -184,8 +184,8 @@ const Bitmap* ImageLibrary::originalOf(const FilePath& file, Image& image, int r
     if (!image.size || image.isBroken)
         return nullptr;
     for (const int kept : {reduction, 1}) {
-        if (const Raster* known = originals_.find({image.id, kept}))
-            return &known->bitmap;
+        if (const Bitmap* known = originals_.find({image.id, kept}))
+            return known;
     }
 
     const std::string bytes = files_.read(file).value_or("");
@@ -195,7 +195,7 @@ const Bitmap* ImageLibrary::originalOf(const FilePath& file, Image& image, int r
             canBeTransparent(bytes) ? OpacityMap(*bitmap) : OpacityMap::opaque(bitmap->size());
     for (const int made : {1, reduction}) {
         if (bitmap && bitmap->size() == wholePixels(boundsOf(*image.size).size() * (1.0 / made)))
-            return &originals_.add({image.id, made}, std::move(*bitmap)).bitmap;
+            return &originals_.add({image.id, made}, std::move(*bitmap));
     }
     image.isBroken = true;
     return nullptr;

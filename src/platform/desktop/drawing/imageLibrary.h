@@ -84,8 +84,8 @@ private:
     std::array<std::unordered_map<std::string, Image>, 3> images_;
     RasterCache<Key> copies_;
     /// By image and reduction. They are large and soon done with, so they must not crowd out
-    /// copies.
-    RasterCache<std::pair<int, int>> originals_;
+    /// copies. Only copies are drawn, so the originals are kept as plain bitmaps.
+    RasterCache<std::pair<int, int>, Bitmap> originals_;
     int lastId_ = 0;
     std::int64_t frame_ = 0;
     std::int64_t frameOfLastCopy_ = 0;
