@@ -1,8 +1,10 @@
 #include "platform/desktop/drawing/resample.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
+#include <span>
 
 namespace roamly::platform::desktop {
 namespace {
@@ -57,8 +59,36 @@ Taps tapsFor(int index, const Axis& axis, Surroundings surroundings)
     return taps;
 }
 
+/// The taps of every new column, each padded with weights of 0 to as many as the longest has, so
+/// that several columns can be mixed side by side. A weight of 0 leaves a sum exactly as it was.
+struct Columns {
+    std::vector<int> firsts;
+    std::vector<float> weights;
+    std::size_t span = 0;
+
+    std::size_t count() const { return firsts.size(); }
+    const float* weightsOf(std::size_t column) const { return weights.data() + column * span; }
+};
+
+Columns columnsFor(const Axis& axis, Surroundings surroundings)
+{
+    std::vector<Taps> taps;
+    taps.reserve(axis.newLength);
+    for (int x = 0; x < axis.newLength; ++x)
+        taps.push_back(tapsFor(x, axis, surroundings));
+    Columns columns;
+    for (const Taps& column : taps)
+        columns.span = std::max(columns.span, column.weights.size());
+    for (const Taps& column : taps) {
+        columns.firsts.push_back(column.first);
+        columns.weights.insert(columns.weights.end(), column.weights.begin(), column.weights.end());
+        columns.weights.resize(columns.weights.size() + columns.span - column.weights.size());
+    }
+    return columns;
+}
+
 /// Mixes rows of the source, from column `left` on, into one row of channel levels.
-void mixRows(const Bitmap& source, int left, const Taps& taps, std::vector<float>& levels)
+void mixRows(const Bitmap& source, int left, const Taps& taps, std::span<float> levels)
 {
     std::ranges::fill(levels, 0.0F);
     float* __restrict sums = levels.data();
@@ -73,7 +103,7 @@ void mixRows(const Bitmap& source, int left, const Taps& taps, std::vector<float
 
 /// Whether every pixel of a row of channel levels is the same, as in a strip that changes only from
 /// top to bottom, or in the clear rows around a picture.
-bool isUniform(const std::vector<float>& levels)
+bool isUniform(std::span<const float> levels)
 {
     for (std::size_t i = channels; i < levels.size(); ++i) {
         if (levels[i] != levels[i - channels])
@@ -82,21 +112,55 @@ bool isUniform(const std::vector<float>& levels)
     return true;
 }
 
-Pixel mixColumns(const float* levels, const std::vector<float>& weights)
+/// The four channel levels of a pixel.
+using Sum = float __attribute__((vector_size(16)));
+
+constexpr Sum rounding{0.5F, 0.5F, 0.5F, 0.5F};
+
+Sum levelsAt(const float* levels)
 {
-    using Levels = float __attribute__((vector_size(16), aligned(4), may_alias));
+    Sum pixel;
+    std::memcpy(&pixel, levels, sizeof pixel);
+    return pixel;
+}
+
+Pixel packed(Sum sum)
+{
     using Whole = int __attribute__((vector_size(16)));
-
-    Levels sum{0.5F, 0.5F, 0.5F, 0.5F};
-    const auto* column = reinterpret_cast<const Levels*>(levels);
-    for (const float weight : weights)
-        sum += *column++ * weight;
-
     // The filter overshoots at hard edges, and no colour may exceed its alpha.
     const float alpha = std::min(sum[3], 255.0F);
     sum = sum < alpha ? sum : alpha;
     const Whole whole = __builtin_convertvector(sum > 0 ? sum : 0, Whole);
     return packPixel(whole[2], whole[1], whole[0], whole[3]);
+}
+
+Pixel mixColumn(const float* levels, const float* weights, std::size_t span)
+{
+    Sum sum = rounding;
+    for (std::size_t tap = 0; tap < span; ++tap)
+        sum += levelsAt(levels + tap * channels) * weights[tap];
+    return packed(sum);
+}
+
+/// Four columns at once: their sums do not wait for each other, so the processor works on all four
+/// together.
+void mixFourColumns(const float* levels, int left, const Columns& columns, std::size_t first,
+                    Pixel* pixels)
+{
+    constexpr std::size_t four = 4;
+    std::array<Sum, four> sums{rounding, rounding, rounding, rounding};
+    std::array<const float*, four> at{};
+    std::array<const float*, four> weights{};
+    for (std::size_t i = 0; i < four; ++i) {
+        at[i] = levels + (columns.firsts[first + i] - left) * channels;
+        weights[i] = columns.weightsOf(first + i);
+    }
+    for (std::size_t tap = 0; tap < columns.span; ++tap) {
+        for (std::size_t i = 0; i < four; ++i)
+            sums[i] += levelsAt(at[i] + tap * channels) * weights[i][tap];
+    }
+    for (std::size_t i = 0; i < four; ++i)
+        pixels[i] = packed(sums[i]);
 }
 
 /// For each row of the source, the first of the run of rows that are the same from column `left`
@@ -113,16 +177,23 @@ std::vector<int> runsOfRows(const Bitmap& source, int left, int right)
     return starts;
 }
 
-/// Mixes a row of channel levels across into a new row.
-void mixRow(const std::vector<float>& levels, int left, const std::vector<Taps>& columns,
-            bool isWhole, Pixel* pixel)
+/// Mixes a row of channel levels across into a new row. The padded columns read past the end of
+/// the levels, where `levels` must be followed by as many pixels of 0 as they have taps.
+void mixRow(std::span<const float> levels, int left, const Columns& columns, bool isWhole,
+            Pixel* pixel)
 {
     if (isWhole && isUniform(levels)) {
-        std::fill_n(pixel, columns.size(), mixColumns(levels.data(), columns.front().weights));
+        std::fill_n(pixel, columns.count(),
+                    mixColumn(levels.data(), columns.weightsOf(0), columns.span));
         return;
     }
-    for (const Taps& column : columns)
-        *pixel++ = mixColumns(levels.data() + (column.first - left) * channels, column.weights);
+    std::size_t column = 0;
+    for (; column + 4 <= columns.count(); column += 4)
+        mixFourColumns(levels.data(), left, columns, column, pixel + column);
+    for (; column < columns.count(); ++column) {
+        pixel[column] = mixColumn(levels.data() + (columns.firsts[column] - left) * channels,
+                                  columns.weightsOf(column), columns.span);
+    }
 }
 
 } // namespace
@@ -133,14 +204,12 @@ Bitmap resample(const Bitmap& source, const Rect& area, PixelSize size, Surround
         return source;
     const Axis across{area.left, area.width, source.width(), size.width};
     const Axis down{area.top, area.height, source.height(), size.height};
-    std::vector<Taps> columns;
-    columns.reserve(size.width);
-    for (int x = 0; x < size.width; ++x)
-        columns.push_back(tapsFor(x, across, surroundings));
-
-    const int left = columns.front().first;
+    const Columns columns = columnsFor(across, surroundings);
+    const int left = columns.firsts.front();
     const int right = std::min(source.width(), static_cast<int>(std::ceil(area.right())));
-    std::vector<float> levels(static_cast<std::size_t>(right - left) * channels);
+    const auto levelCount = static_cast<std::size_t>(right - left) * channels;
+    std::vector<float> buffer(levelCount + columns.span * channels);
+    const std::span<float> levels(buffer.data(), levelCount);
     // Where nothing beyond the area counts, the weights of every new pixel add up to 1. Then a
     // uniform row mixes to one pixel all across, and rows mixed from a run of the same rows are
     // the same.
