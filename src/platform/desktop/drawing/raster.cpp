@@ -3,6 +3,14 @@
 namespace roamly::platform::desktop {
 namespace {
 
+bool isOpaque(const Pixel* pixels, int count)
+{
+    Pixel shared = opaqueBlack;
+    for (int i = 0; i < count; ++i)
+        shared &= pixels[i];
+    return alphaOf(shared) == 255;
+}
+
 Raster::Row survey(const Pixel* pixels, int width)
 {
     Run visible{0, width};
@@ -14,9 +22,15 @@ Raster::Row survey(const Pixel* pixels, int width)
     // Only the run through the middle is looked for, which is where a card or a button has it.
     const int middle = (visible.begin + visible.end) / 2;
     Run solid{middle, middle};
-    while (solid.begin > visible.begin && alphaOf(pixels[solid.begin - 1]) == 255)
+    // Four pixels at a time first, for the long runs of a photograph or a card.
+    constexpr int step = 4;
+    while (solid.begin - step >= visible.begin && isOpaque(pixels + solid.begin - step, step))
+        solid.begin -= step;
+    while (solid.begin > visible.begin && isOpaque(pixels + solid.begin - 1, 1))
         --solid.begin;
-    while (solid.end < visible.end && alphaOf(pixels[solid.end]) == 255)
+    while (solid.end + step <= visible.end && isOpaque(pixels + solid.end, step))
+        solid.end += step;
+    while (solid.end < visible.end && isOpaque(pixels + solid.end, 1))
         ++solid.end;
     return {visible, solid};
 }
