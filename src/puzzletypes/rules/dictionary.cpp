@@ -32,7 +32,10 @@ Dictionary::Dictionary(const platform::Files& files)
             return;
         }
     }
-    std::ranges::sort(words_);
+    // The shipped tables are each in order, and a shorter word packs to a smaller number: the
+    // whole is in order already.
+    if (!std::ranges::is_sorted(words_))
+        std::ranges::sort(words_);
 }
 
 bool Dictionary::contains(const std::string& word) const
