@@ -1,8 +1,5 @@
 #include "platform/desktop/drawing/bitmap.h"
 
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -10,30 +7,6 @@
 
 namespace roamly::platform::desktop {
 namespace {
-
-constexpr std::size_t smallestPrefaulted = std::size_t{256} << 10;
-
-/// Has the system provide every page of a large block at once. Pages that come one at a time, as
-/// they are first written, cost several times as much, and starting a screen makes megabytes of
-/// pictures.
-void prefault(void* start, std::size_t byteCount)
-{
-#ifdef MADV_POPULATE_WRITE
-    const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-    if (byteCount < smallestPrefaulted || page == 0)
-        return;
-    // Only whole pages, from the first that starts inside the block.
-    auto* const bytes = static_cast<char*>(start);
-    const auto intoPage = [page](const char* at) {
-        return reinterpret_cast<std::uintptr_t>(at) % page;
-    };
-    char* const first = bytes + (page - intoPage(bytes)) % page;
-    char* const end = bytes + byteCount - intoPage(bytes + byteCount);
-    // An older system refuses, and the pages then come as they are written.
-    if (end > first)
-        ::madvise(first, static_cast<std::size_t>(end - first), MADV_POPULATE_WRITE);
-#endif
-}
 
 /// Written so that a NaN counts as 0.
 double unitClamp(double value)
@@ -87,7 +60,6 @@ Bitmap Bitmap::unfilled(PixelSize size)
 Bitmap::Bitmap(PixelSize size, Unfilled)
     : size_(size), pixels_(static_cast<std::size_t>(stride()) * (size.height + 2 * margin))
 {
-    prefault(pixels_.data(), byteCount());
 }
 
 void Bitmap::clearMargin()

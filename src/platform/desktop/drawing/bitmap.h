@@ -2,12 +2,11 @@
 // every filter mix a picture's edge with its clear surroundings without a dark fringe.
 #pragma once
 
+#include "platform/desktop/drawing/pixelMemory.h"
 #include "platform/geometry.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
-#include <utility>
 #include <vector>
 
 namespace roamly::platform::desktop {
@@ -78,25 +77,6 @@ public:
     }
 
 private:
-    /// Makes its values without clearing them, unless it is given one.
-    template <class Value>
-    struct Uncleared : std::allocator<Value> {
-        template <class Other>
-        struct rebind {
-            using other = Uncleared<Other>;
-        };
-        template <class Made>
-        void construct(Made* at) noexcept
-        {
-            ::new (static_cast<void*>(at)) Made;
-        }
-        template <class Made, class... Arguments>
-        void construct(Made* at, Arguments&&... arguments)
-        {
-            ::new (static_cast<void*>(at)) Made(std::forward<Arguments>(arguments)...);
-        }
-    };
-
     struct Unfilled {};
     Bitmap(PixelSize size, Unfilled);
     void clearMargin();
@@ -107,7 +87,7 @@ private:
     }
 
     PixelSize size_;
-    std::vector<Pixel, Uncleared<Pixel>> pixels_;
+    std::vector<Pixel, PixelAllocator<Pixel>> pixels_;
 };
 
 // From and to the straight alpha that files and other libraries have.
