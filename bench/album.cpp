@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace roamly::bench {
 namespace {
@@ -73,6 +74,11 @@ Figure scrollingTheAlbum()
         ordinary.push_back(rig.ordinaryFrame());
         return times;
     });
+    if (std::getenv("DEBUG_FRAMES")) {
+        for (std::size_t i = 0; i < frames.size(); ++i)
+            if (frames[i] > 2.2)
+                fmt::print(stderr, "frame {} {:.2f}\n", i, frames[i]);
+    }
     return {std::ranges::max(frames), median(ordinary),
             fmt::format("median {:.2f}", median(frames))};
 }

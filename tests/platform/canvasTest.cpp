@@ -394,6 +394,30 @@ TEST(SoftwarePainter, PaintsOnLentPixelsOfItsSizeWhatItWouldHavePaintedOnItsOwn)
     EXPECT_EQ(lent.sheet().row(size.height)[0], opaqueBlack);
 }
 
+TEST(SoftwarePainter, AnUprightPictureIsLaidDownPixelForPixel)
+{
+    // Soft edges around an opaque middle that is one colour on some rows and varied on others.
+    Raster raster(painted(20, [](int x, int y) -> Pixel {
+        if (x < 3 || x > 16)
+            return 0x40100804;
+        return y % 2 == 0 ? 0xFF336699 : packPixel(x * 10, y * 10, 200, 255);
+    }));
+    ASSERT_TRUE(raster.rows[0].isSolidOneColour);
+    ASSERT_FALSE(raster.rows[1].isSolidOneColour);
+    const Quad upright{raster.bitmap.bounds(), Transform::translation({5, 4})};
+    ASSERT_TRUE(isAligned(upright));
+
+    SoftwarePainter painter;
+    painter.begin({30, 30}, opaqueBlack);
+    painter.paint(raster, {&upright, 1});
+    for (int y = 0; y < 20; ++y) {
+        for (int x = 0; x < 20; ++x) {
+            const Pixel expected = raster.bitmap.row(y)[x] | opaqueBlack;
+            ASSERT_EQ(painter.sheet().row(y + 4)[x + 5], expected) << x << ", " << y;
+        }
+    }
+}
+
 TEST(SoftwarePainter, AFrameShowsItsBackgroundWhereverItPaintedNothing)
 {
     SoftwarePainter painter;

@@ -1,5 +1,7 @@
 #include "platform/desktop/drawing/raster.h"
 
+#include <algorithm>
+
 namespace roamly::platform::desktop {
 namespace {
 
@@ -32,7 +34,11 @@ Raster::Row survey(const Pixel* pixels, int width)
         solid.end += step;
     while (solid.end < visible.end && isOpaque(pixels + solid.end, 1))
         ++solid.end;
-    return {visible, solid};
+    const bool isOneColour =
+        solid.length() > 0 &&
+        std::all_of(pixels + solid.begin, pixels + solid.end,
+                    [first = pixels[solid.begin]](Pixel pixel) { return pixel == first; });
+    return {visible, solid, isOneColour};
 }
 
 Raster::Outline outlineOf(const std::vector<Raster::Row>& rows)

@@ -29,6 +29,9 @@ struct Raster {
         Run visible;
         /// Lies within `visible`, and everything in it is opaque.
         Run solid;
+        /// Whether all of `solid` is one colour, as the middle of a card is, which is then laid
+        /// down without reading it.
+        bool isSolidOneColour = false;
     };
 
     /// Bounds of the pixels that are not clear, by column, by row and along both diagonals: an

@@ -120,7 +120,10 @@ void SoftwarePainter::paintAligned(const Raster& raster, const Quad& quad)
             const int before = solid.begin - visible.begin;
             const int after = solid.end - visible.begin;
             blendRun(from, to, before);
-            std::copy(from + before, from + after, to + before);
+            if (row.isSolidOneColour)
+                std::fill(to + before, to + after, from[before]);
+            else
+                std::copy(from + before, from + after, to + before);
             blendRun(from + after, to + after, visible.length() - after);
         }
     }
