@@ -28,6 +28,9 @@ public:
     Rect reach() const override;
     /// The box, in the group's own units, outside which nothing of it is seen or touched.
     std::optional<Rect> clipBox;
+    /// Whether each child is drawn once in a frame at the group's own opacity, so that an opaque
+    /// one hides what lies behind it.
+    virtual bool drawsChildrenWhole() const { return true; }
 
 protected:
     void draw(const View& view) override;

@@ -28,6 +28,8 @@ bool anyWithin(const Object& object, const Transform& parentToScreen, const Rect
     const auto* group = dynamic_cast<const Group*>(&object);
     if (!group)
         return visit(object, toScreen, clip);
+    if (!group->drawsChildrenWhole())
+        return false;
     Rect inner = clip;
     if (group->clipBox) {
         // A turned clip is no box on the screen, so nothing inside it is taken to hide anything.
@@ -40,12 +42,12 @@ bool anyWithin(const Object& object, const Transform& parentToScreen, const Rect
     });
 }
 
-/// Whether every group from this one up is drawn at full opacity, so that what it holds can hide
-/// what lies behind.
+/// Whether every group from this one up draws what it holds once and at full opacity, so that it
+/// can hide what lies behind.
 bool isOpaqueUpwards(const Group* group)
 {
     for (; group; group = group->parent()) {
-        if (group->alpha < 1)
+        if (group->alpha < 1 || !group->drawsChildrenWhole())
             return false;
     }
     return true;

@@ -1,5 +1,6 @@
 #include "engine/sight.h"
 #include "engine/testStage.h"
+#include "engine/widgets/scrollView.h"
 
 namespace roamly::engine {
 namespace {
@@ -143,6 +144,9 @@ TEST_F(Sight, ACoverHidesOnlyWhatLiesWhollyUnderSomethingOpaque)
     addRect(layer, {100, 100}, {}, solid);
     addRect(layer, {100, 100}, {0, 150}, {.fill = {1, 1, 1, 0.5}});
     addRect(layer.add<Group>(), {100, 100}, {0, -150}, solid).parent()->alpha = 0.5;
+    auto& fading =
+        layer.add<ScrollView>(ScrollOptions{.window = {100, -50, 100, 100}, .softEdge = 20});
+    addRect(fading.content(), {100, 100}, {0, 50}, solid);
     const Cover cover(behind, {-100, -300, 400, 600}, 10);
 
     const struct {
@@ -153,6 +157,7 @@ TEST_F(Sight, ACoverHidesOnlyWhatLiesWhollyUnderSomethingOpaque)
         {{60, 110, 80, 80}, false},                              // under the translucent card
         {{60, -190, 80, 80}, false}, // under the card of a translucent group
         {{-200, 0, 20, 20}, false},  // beyond the area
+        {{210, -40, 80, 80}, false}, // under a list whose edges fade, drawn again in strips
     };
     for (const auto& [box, isHidden] : boxes)
         EXPECT_EQ(cover.hides(box), isHidden) << box.left << ", " << box.top;

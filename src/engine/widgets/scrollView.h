@@ -63,6 +63,9 @@ public:
     /// Runs when the finger lifts or the wheel turns. It may lengthen the content.
     Action onDragEnded;
 
+    /// Soft edges draw the rows again, fading, in strips.
+    bool drawsChildrenWhole() const override { return options_.softEdge == 0; }
+
 protected:
     void draw(const View& view) override;
 
