@@ -2,15 +2,23 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <span>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace roamly::platform::desktop {
 namespace {
 
 constexpr int channels = 4;
 constexpr double filterRadius = 2;
+
+/// The four channel levels of a pixel.
+using Sum = float __attribute__((vector_size(16)));
 
 /// The Catmull-Rom spline: sharp, with little ringing, and exact when nothing is scaled.
 double filter(double distance)
@@ -61,13 +69,14 @@ Taps tapsFor(int index, const Axis& axis, Surroundings surroundings)
 
 /// The taps of every new column, each padded with weights of 0 to as many as the longest has, so
 /// that several columns can be mixed side by side. A weight of 0 leaves a sum exactly as it was.
+/// Each weight is given for all four channels, as it multiplies them.
 struct Columns {
     std::vector<int> firsts;
-    std::vector<float> weights;
+    std::vector<Sum> weights;
     std::size_t span = 0;
 
     std::size_t count() const { return firsts.size(); }
-    const float* weightsOf(std::size_t column) const { return weights.data() + column * span; }
+    const Sum* weightsOf(std::size_t column) const { return weights.data() + column * span; }
 };
 
 Columns columnsFor(const Axis& axis, Surroundings surroundings)
@@ -81,23 +90,77 @@ Columns columnsFor(const Axis& axis, Surroundings surroundings)
         columns.span = std::max(columns.span, column.weights.size());
     for (const Taps& column : taps) {
         columns.firsts.push_back(column.first);
-        columns.weights.insert(columns.weights.end(), column.weights.begin(), column.weights.end());
+        for (const float weight : column.weights)
+            columns.weights.push_back(Sum{weight, weight, weight, weight});
         columns.weights.resize(columns.weights.size() + columns.span - column.weights.size());
     }
     return columns;
 }
 
-/// Mixes rows of the source, from column `left` on, into one row of channel levels.
-void mixRows(const Bitmap& source, int left, const Taps& taps, std::span<float> levels)
+/// The rows of the source as channel levels, from column `left` to `right`, each turned once and
+/// kept while the rows that follow may need it.
+class LevelRows {
+public:
+    LevelRows(const Bitmap& source, int left, int right, std::size_t kept)
+        : source_(source), left_(left), width_(static_cast<std::size_t>(right - left) * channels),
+          levels_(kept * width_), rowAt_(kept, -1)
+    {
+    }
+
+    const float* row(int y)
+    {
+        const std::size_t slot = static_cast<std::size_t>(y) % rowAt_.size();
+        float* levels = levels_.data() + slot * width_;
+        if (rowAt_[slot] != y) {
+            const auto* bytes = reinterpret_cast<const std::uint8_t*>(source_.row(y) + left_);
+            for (std::size_t i = 0; i < width_; ++i)
+                levels[i] = static_cast<float>(bytes[i]);
+            rowAt_[slot] = y;
+        }
+        return levels;
+    }
+
+private:
+    const Bitmap& source_;
+    int left_;
+    std::size_t width_;
+    std::vector<float> levels_;
+    std::vector<int> rowAt_;
+};
+
+Sum levelsAt(const float* levels)
 {
-    std::ranges::fill(levels, 0.0F);
-    float* __restrict sums = levels.data();
+    Sum pixel;
+    std::memcpy(&pixel, levels, sizeof pixel);
+    return pixel;
+}
+
+/// Mixes rows of the source into one row of channel levels. A block of pixels is summed over all
+/// the rows before it is stored, and every sum adds its rows in order.
+void mixRows(LevelRows& source, const Taps& taps, std::span<float> levels)
+{
+    std::vector<const float*> rows;
+    rows.reserve(taps.weights.size());
+    for (int y = taps.first; y < taps.first + std::ssize(taps.weights); ++y)
+        rows.push_back(source.row(y));
+
+    constexpr std::size_t blockPixels = 4;
     const std::size_t count = levels.size();
-    int y = taps.first;
-    for (const float weight : taps.weights) {
-        const auto* bytes = reinterpret_cast<const std::uint8_t*>(source.row(y++) + left);
-        for (std::size_t i = 0; i < count; ++i)
-            sums[i] += weight * static_cast<float>(bytes[i]);
+    std::size_t i = 0;
+    for (; i + blockPixels * channels <= count; i += blockPixels * channels) {
+        std::array<Sum, blockPixels> sums{};
+        for (std::size_t tap = 0; tap < rows.size(); ++tap) {
+            const float weight = taps.weights[tap];
+            for (std::size_t pixel = 0; pixel < blockPixels; ++pixel)
+                sums[pixel] += weight * levelsAt(rows[tap] + i + pixel * channels);
+        }
+        std::memcpy(levels.data() + i, sums.data(), sizeof sums);
+    }
+    for (; i < count; ++i) {
+        float sum = 0;
+        for (std::size_t tap = 0; tap < rows.size(); ++tap)
+            sum += taps.weights[tap] * rows[tap][i];
+        levels[i] = sum;
     }
 }
 
@@ -112,29 +175,40 @@ bool isUniform(std::span<const float> levels)
     return true;
 }
 
-/// The four channel levels of a pixel.
-using Sum = float __attribute__((vector_size(16)));
-
 constexpr Sum rounding{0.5F, 0.5F, 0.5F, 0.5F};
 
-Sum levelsAt(const float* levels)
+using Wholes = std::int32_t __attribute__((vector_size(16)));
+
+/// The levels of a pixel in whole steps. The filter overshoots at hard edges, and no colour may
+/// exceed its alpha.
+Wholes limited(Sum sum)
 {
-    Sum pixel;
-    std::memcpy(&pixel, levels, sizeof pixel);
-    return pixel;
+    const float alpha = std::min(sum[3], 255.0F);
+    sum = sum < alpha ? sum : alpha;
+    return __builtin_convertvector(sum > 0 ? sum : 0, Wholes);
 }
 
 Pixel packed(Sum sum)
 {
-    using Whole = int __attribute__((vector_size(16)));
-    // The filter overshoots at hard edges, and no colour may exceed its alpha.
-    const float alpha = std::min(sum[3], 255.0F);
-    sum = sum < alpha ? sum : alpha;
-    const Whole whole = __builtin_convertvector(sum > 0 ? sum : 0, Whole);
+    const Wholes whole = limited(sum);
     return packPixel(whole[2], whole[1], whole[0], whole[3]);
 }
 
-Pixel mixColumn(const float* levels, const float* weights, std::size_t span)
+/// Stores four pixels; their levels already lie between 0 and 255.
+void storeFour(const std::array<Sum, 4>& sums, Pixel* pixels)
+{
+#if defined(__SSE2__)
+    const auto part = [&](std::size_t i) { return std::bit_cast<__m128i>(limited(sums[i])); };
+    const __m128i words = _mm_packs_epi32(part(0), part(1));
+    const __m128i moreWords = _mm_packs_epi32(part(2), part(3));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels), _mm_packus_epi16(words, moreWords));
+#else
+    for (std::size_t i = 0; i < sums.size(); ++i)
+        pixels[i] = packed(sums[i]);
+#endif
+}
+
+Pixel mixColumn(const float* levels, const Sum* weights, std::size_t span)
 {
     Sum sum = rounding;
     for (std::size_t tap = 0; tap < span; ++tap)
@@ -150,7 +224,7 @@ void mixFourColumns(const float* levels, int left, const Columns& columns, std::
     constexpr std::size_t four = 4;
     std::array<Sum, four> sums{rounding, rounding, rounding, rounding};
     std::array<const float*, four> at{};
-    std::array<const float*, four> weights{};
+    std::array<const Sum*, four> weights{};
     for (std::size_t i = 0; i < four; ++i) {
         at[i] = levels + (columns.firsts[first + i] - left) * channels;
         weights[i] = columns.weightsOf(first + i);
@@ -159,8 +233,7 @@ void mixFourColumns(const float* levels, int left, const Columns& columns, std::
         for (std::size_t i = 0; i < four; ++i)
             sums[i] += levelsAt(at[i] + tap * channels) * weights[i][tap];
     }
-    for (std::size_t i = 0; i < four; ++i)
-        pixels[i] = packed(sums[i]);
+    storeFour(sums, pixels);
 }
 
 /// For each row of the source, the first of the run of rows that are the same from column `left`
@@ -215,6 +288,9 @@ Bitmap resample(const Bitmap& source, const Rect& area, PixelSize size, Surround
     // the same.
     const bool isWhole = surroundings == Surroundings::ignored;
     const std::vector<int> runs = runsOfRows(source, left, right);
+    const double rowSpread = std::max(down.length / down.newLength, 1.0);
+    const auto rowsKept = static_cast<std::size_t>(std::ceil(2 * filterRadius * rowSpread)) + 1;
+    LevelRows levelRows(source, left, right, rowsKept);
     Bitmap result = Bitmap::unfilled(size);
     int lastRun = -1;
     for (int y = 0; y < size.height; ++y) {
@@ -225,7 +301,7 @@ Bitmap resample(const Bitmap& source, const Rect& area, PixelSize size, Surround
         if (isFlat && run == lastRun) {
             std::copy_n(result.row(y - 1), size.width, result.row(y));
         } else {
-            mixRows(source, left, taps, levels);
+            mixRows(levelRows, taps, levels);
             mixRow(levels, left, columns, isWhole, result.row(y));
         }
         lastRun = isFlat ? run : -1;
