@@ -164,6 +164,25 @@ TEST_F(CanvasTest, ImagesOutOfViewAreGotReadyOneAFrame)
     EXPECT_EQ(drawRowAt(0), bytes);
 }
 
+TEST_F(CanvasTest, APictureGotReadyOutOfViewKeepsNoDecodedFile)
+{
+    saved(halves(red, blue));
+    const auto bytesGained = [&](double top, double side) {
+        const std::size_t before = canvas.cachedBytes();
+        canvas.clear();
+        canvas.drawImage(picture, {0, top, side, side}, {}, {});
+        return canvas.cachedBytes() - before;
+    };
+    const std::size_t decodedFile = 64 * 64 * sizeof(Pixel);
+    const std::size_t readyOutOfView = bytesGained(-50, 40);
+    EXPECT_GT(readyOutOfView, 0U);
+    EXPECT_LT(readyOutOfView, decodedFile);
+    EXPECT_EQ(bytesGained(0, 40), 0U);
+    // Shown at another size, it is decoded again, and then kept for the sizes that follow.
+    EXPECT_GT(bytesGained(0, 30), decodedFile);
+    EXPECT_LT(bytesGained(0, 20), decodedFile);
+}
+
 TEST_F(CanvasTest, AJpegIsWholeAsAThumbnailAndSharpWhenEnlargedAfterwards)
 {
     Bitmap photo = painted(99, [](int x, int) { return x < 50 ? opaqueWhite : 0xFF404040; });

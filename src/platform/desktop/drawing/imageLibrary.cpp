@@ -48,7 +48,7 @@ std::optional<PixelSize> ImageLibrary::sizeOf(const FilePath& file)
 
 bool ImageLibrary::canDecode(const FilePath& file)
 {
-    return originalOf(file, imageOf(file), 1) != nullptr;
+    return originalOf(file, imageOf(file), 1, Decoded::kept) != nullptr;
 }
 
 bool ImageLibrary::isOpaque(const FilePath& file, const Rect& part)
@@ -82,7 +82,7 @@ void ImageLibrary::prepare(const FilePath& file, const ImageStyle& style, Size s
     if (frameOfLastCopy_ == frame_ || std::max(shown.width, shown.height) > maxRasterSide)
         return;
     if (Image& image = imageOf(file); image.size)
-        rasterOf(file, image, exactly(keyOf(image, *image.size, style), shown));
+        rasterOf(file, image, exactly(keyOf(image, *image.size, style), shown), Decoded::passing);
 }
 
 Raster* ImageLibrary::stepFor(const FilePath& file, double shownSide)
@@ -159,12 +159,12 @@ bool ImageLibrary::isAtRest(Image& image, Size shown) const
     return image.sizesBefore.empty() || std::ranges::any_of(image.sizesBefore, isSame);
 }
 
-Raster* ImageLibrary::rasterOf(const FilePath& file, Image& image, const Key& key)
+Raster* ImageLibrary::rasterOf(const FilePath& file, Image& image, const Key& key, Decoded decoded)
 {
     if (Raster* known = copies_.find(key))
         return known;
     const int reduction = reductionFor(key, *image.size);
-    const Bitmap* original = originalOf(file, image, reduction);
+    const Bitmap* original = originalOf(file, image, reduction, decoded);
     if (!original)
         return nullptr;
 
@@ -172,6 +172,7 @@ Raster* ImageLibrary::rasterOf(const FilePath& file, Image& image, const Key& ke
     const auto [left, top, width, height] = key.area;
     Bitmap copy = resample(*original, {left * scale, top * scale, width * scale, height * scale},
                            {key.width, key.height}, Surroundings::ignored);
+    passing_ = Bitmap();
     if (key.hue != 0)
         rotateHue(copy, key.hue);
     frameOfLastCopy_ = frame_;
@@ -179,7 +180,8 @@ Raster* ImageLibrary::rasterOf(const FilePath& file, Image& image, const Key& ke
 }
 
 /// At its full size or so reduced, whichever is at hand or the format allows.
-const Bitmap* ImageLibrary::originalOf(const FilePath& file, Image& image, int reduction)
+const Bitmap* ImageLibrary::originalOf(const FilePath& file, Image& image, int reduction,
+                                       Decoded decoded)
 {
     if (!image.size || image.isBroken)
         return nullptr;
@@ -194,8 +196,13 @@ const Bitmap* ImageLibrary::originalOf(const FilePath& file, Image& image, int r
         image.opacity =
             canBeTransparent(bytes) ? OpacityMap(*bitmap) : OpacityMap::opaque(bitmap->size());
     for (const int made : {1, reduction}) {
-        if (bitmap && bitmap->size() == wholePixels(boundsOf(*image.size).size() * (1.0 / made)))
-            return &originals_.add({image.id, made}, std::move(*bitmap));
+        if (!bitmap || bitmap->size() != wholePixels(boundsOf(*image.size).size() * (1.0 / made)))
+            continue;
+        if (decoded == Decoded::passing) {
+            passing_ = std::move(*bitmap);
+            return &passing_;
+        }
+        return &originals_.add({image.id, made}, std::move(*bitmap));
     }
     image.isBroken = true;
     return nullptr;

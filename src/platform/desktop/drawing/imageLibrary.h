@@ -35,7 +35,9 @@ public:
     /// The best copy for showing the image at `shown` pixels. `mayWait` lets a size that is new in
     /// this frame make do with a halved copy.
     Copy copyFor(const FilePath& file, const ImageStyle& style, Size shown, bool mayWait);
-    /// Makes the exact copy ahead of its first use, unless this frame has made a copy already.
+    /// Makes the exact copy ahead of its first use, unless this frame has made a copy already. The
+    /// file is decoded for that copy alone, since a picture got ready ahead is mostly one of many
+    /// in a list, each shown at one size, whose decoded files would crowd out those of the screen.
     void prepare(const FilePath& file, const ImageStyle& style, Size shown);
     /// A halved copy of the whole image.
     Raster* stepFor(const FilePath& file, double shownSide);
@@ -74,10 +76,14 @@ private:
     static Key exactly(Key whole, Size shown);
     static int reductionFor(const Key& key, PixelSize fileSize);
 
+    /// Whether a decoded file is kept for copies of other sizes, or serves the copy in hand alone.
+    enum class Decoded { kept, passing };
+
     Image& imageOf(const FilePath& file);
     bool isAtRest(Image& image, Size shown) const;
-    Raster* rasterOf(const FilePath& file, Image& image, const Key& key);
-    const Bitmap* originalOf(const FilePath& file, Image& image, int reduction);
+    Raster* rasterOf(const FilePath& file, Image& image, const Key& key,
+                     Decoded decoded = Decoded::kept);
+    const Bitmap* originalOf(const FilePath& file, Image& image, int reduction, Decoded decoded);
 
     const DiskFiles& files_;
     /// By directory, then by name.
@@ -86,6 +92,8 @@ private:
     /// By image and reduction. They are large and soon done with, so they must not crowd out
     /// copies. Only copies are drawn, so the originals are kept as plain bitmaps.
     RasterCache<std::pair<int, int>, Bitmap> originals_;
+    /// A decoded file that is not kept, while its copy is made.
+    Bitmap passing_;
     int lastId_ = 0;
     std::int64_t frame_ = 0;
     std::int64_t frameOfLastCopy_ = 0;
