@@ -1,5 +1,7 @@
 #include "platform/desktop/drawing/bitmap.h"
 
+#include "platform/desktop/drawing/lanes.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -75,7 +77,23 @@ void Bitmap::clearMargin()
 
 void premultiply(Bitmap& bitmap)
 {
-    bitmap.changePixels([](Pixel pixel) { return premultiplied(pixel); });
+    using namespace lanes;
+    // Each pixel's colours are multiplied by its alpha, and the alpha itself by 256, which the same
+    // rounding leaves as it was.
+    const Pair ofAlpha{0, 0, 0, 256, 0, 0, 0, 256};
+    const Pair ofColours{1, 1, 1, 0, 1, 1, 1, 0};
+    const auto premultipliedPair = [&](Pair pair) {
+        const Pair alphas = __builtin_shufflevector(pair, pair, 3, 3, 3, 3, 7, 7, 7, 7);
+        return (pair * (alphas * ofColours + ofAlpha) + 255) >> 8;
+    };
+    for (int y = 0; y < bitmap.height(); ++y) {
+        Pixel* row = bitmap.row(y);
+        int x = 0;
+        for (; x + 1 < bitmap.width(); x += 2)
+            store(row + x, premultipliedPair(load(row + x)));
+        if (x < bitmap.width())
+            row[x] = premultiplied(row[x]);
+    }
 }
 
 void unpremultiply(Bitmap& bitmap)

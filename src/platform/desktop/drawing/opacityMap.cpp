@@ -10,18 +10,13 @@ constexpr int cellSide = 8;
 /// How far a filter reaches beyond the pixel that it makes, in pixels of the picture.
 constexpr double filterReach = 3;
 
-bool isCellOpaque(const Bitmap& bitmap, int column, int row)
+/// Whether every pixel of a run is opaque.
+bool isAllOpaque(const Pixel* pixels, int count)
 {
-    const int right = std::min(bitmap.width(), (column + 1) * cellSide);
-    const int bottom = std::min(bitmap.height(), (row + 1) * cellSide);
-    for (int y = row * cellSide; y < bottom; ++y) {
-        const Pixel* pixels = bitmap.row(y);
-        for (int x = column * cellSide; x < right; ++x) {
-            if (alphaOf(pixels[x]) != 0xFFU)
-                return false;
-        }
-    }
-    return true;
+    Pixel all = opaqueBlack;
+    for (int i = 0; i < count; ++i)
+        all &= pixels[i];
+    return alphaOf(all) == 0xFFU;
 }
 
 } // namespace
@@ -38,11 +33,19 @@ OpacityMap OpacityMap::opaque(PixelSize size)
     return {size, true};
 }
 
-OpacityMap::OpacityMap(const Bitmap& bitmap) : OpacityMap(bitmap.size(), false)
+OpacityMap::OpacityMap(const Bitmap& bitmap) : OpacityMap(bitmap.size(), true)
 {
-    for (int row = 0; row < rows_; ++row) {
-        for (int column = 0; column < columns_; ++column)
-            isCellOpaque_[indexOf(column, row)] = isCellOpaque(bitmap, column, row);
+    // Row by row, as the pixels lie in memory; a cell that has met a pixel that is not opaque is
+    // passed over for the rest of its rows.
+    for (int y = 0; y < bitmap.height(); ++y) {
+        const Pixel* pixels = bitmap.row(y);
+        for (int column = 0; column < columns_; ++column) {
+            auto isCellOpaque = isCellOpaque_[indexOf(column, y / cellSide)];
+            const int left = column * cellSide;
+            if (isCellOpaque &&
+                !isAllOpaque(pixels + left, std::min(cellSide, bitmap.width() - left)))
+                isCellOpaque = false;
+        }
     }
 }
 
