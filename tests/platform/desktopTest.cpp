@@ -117,6 +117,22 @@ TEST_F(DesktopTest, AlertsTakeEveryTouchAndAreAnsweredInTurn)
                 ElementsAre("began", "cancelled", "first1", "second2", "began", "ended", "exit"));
 }
 
+TEST_F(DesktopTest, StartingTheWindowLeavesTheEnvironmentAsItWas)
+{
+    // Programs that the game opens take what it was given.
+    for (const char* table : {"my.compose", static_cast<const char*>(nullptr)}) {
+        desktop.reset();
+        if (table)
+            setenv("XCOMPOSEFILE", table, 1);
+        else
+            unsetenv("XCOMPOSEFILE");
+        desktop.emplace(DesktopOptions{PixelSize{540, 960}, root.path()});
+        const char* after = std::getenv("XCOMPOSEFILE");
+        EXPECT_EQ(after ? std::optional<std::string>(after) : std::nullopt,
+                  table ? std::optional<std::string>(table) : std::nullopt);
+    }
+}
+
 TEST_F(DesktopTest, TimeSpentMinimisedIsNotPlayTime)
 {
     constexpr auto away = 300ms;

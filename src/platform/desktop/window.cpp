@@ -10,7 +10,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 namespace roamly::platform::desktop {
 namespace {
@@ -22,10 +25,39 @@ constexpr PixelSize defaultShape{9, 16};
 constexpr double shareOfDesktopHeight = 0.9;
 constexpr int smallestSide = 160;
 
+/// Sets a variable of the environment for as long as it lives, and then puts back what was there.
+class SetForNow {
+public:
+    SetForNow(const char* name, const char* value) : name_(name)
+    {
+        if (const char* before = std::getenv(name))
+            before_ = before;
+        ::setenv(name, value, 1);
+    }
+    ~SetForNow()
+    {
+        if (before_)
+            ::setenv(name_, before_->c_str(), 1);
+        else
+            ::unsetenv(name_);
+    }
+    SetForNow(const SetForNow&) = delete;
+    SetForNow& operator=(const SetForNow&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> before_;
+};
+
 Subsystem startVideo()
 {
     // Left to itself, SDL ends up on a driver that draws where nobody can see.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+    // The video opens an input method all the same, which first reads the locale's whole table of
+    // compose sequences: two thirds of starting it. The game takes neither typed text nor keys, so
+    // its table is empty, and only while the video starts, so that what it opens later reads its
+    // own.
+    const SetForNow noComposeTable("XCOMPOSEFILE", "/dev/null");
     return Subsystem(SDL_INIT_VIDEO);
 }
 
