@@ -53,10 +53,10 @@ Subsystem startVideo()
 {
     // Left to itself, SDL ends up on a driver that draws where nobody can see.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
-    // The video opens an input method all the same, which first reads the locale's whole table of
-    // compose sequences: two thirds of starting it. The game takes neither typed text nor keys, so
-    // its table is empty, and only while the video starts, so that what it opens later reads its
-    // own.
+    // SDL's X11 driver opens an input method for typed text, which first reads the locale's whole
+    // table of compose sequences: two thirds of starting the video. The game takes neither typed
+    // text nor keys, so the table is empty while the video starts; the programs that the game opens
+    // later read their own.
     const SetForNow noComposeTable("XCOMPOSEFILE", "/dev/null");
     return Subsystem(SDL_INIT_VIDEO);
 }

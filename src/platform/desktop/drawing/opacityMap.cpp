@@ -40,11 +40,11 @@ OpacityMap::OpacityMap(const Bitmap& bitmap) : OpacityMap(bitmap.size(), true)
     for (int y = 0; y < bitmap.height(); ++y) {
         const Pixel* pixels = bitmap.row(y);
         for (int column = 0; column < columns_; ++column) {
-            auto isCellOpaque = isCellOpaque_[indexOf(column, y / cellSide)];
+            const std::size_t cell = indexOf(column, y / cellSide);
             const int left = column * cellSide;
-            if (isCellOpaque &&
+            if (isCellOpaque_[cell] &&
                 !isAllOpaque(pixels + left, std::min(cellSide, bitmap.width() - left)))
-                isCellOpaque = false;
+                isCellOpaque_[cell] = false;
         }
     }
 }
