@@ -7,6 +7,7 @@
 #include "state/gridArt.h"
 #include "state/puzzleId.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -110,11 +111,25 @@ struct PuzzleFile {
 /// A clue of a clue list without the two-byte marker that it begins with.
 std::string_view withoutMarker(std::string_view clue);
 
+/// The faults, among those that keep the screen from playing a puzzle, that a checker of files
+/// may report in words of its own.
+enum class Fault { other, lengthRule, clueCount };
+
+struct Objection {
+    Fault fault = Fault::other;
+    /// The answer at fault, in capitals; empty for a fault of the whole file.
+    std::string answer;
+};
+
+/// Whether to pass over a fault and look for the next.
+using Excuse = std::function<bool(const Objection&)>;
+
 /// Reads a file that has the keys its type needs, without asking whether it can be solved.
 Checked<PuzzleFile> readPuzzleFile(std::string_view text);
-/// Why the screen cannot show a puzzle or count its answers, if it cannot. A word that is merely
-/// missing from the grid is no reason: the screen has no hint for it, and plays on.
-std::optional<std::string> whyUnplayable(const PuzzleFile& puzzle);
+/// Why the screen cannot show a puzzle or count its answers, if it cannot: the first fault that
+/// `excused` does not pass over. A word that is merely missing from the grid is no reason: the
+/// screen has no hint for it, and plays on.
+std::optional<std::string> whyUnplayable(const PuzzleFile& puzzle, const Excuse& excused = {});
 
 /// Both of the above: accepts only what the screen can open.
 Checked<PuzzleFile> parsePuzzleFile(std::string_view text);

@@ -29,7 +29,7 @@ protected:
     }
 
     /// The findings on a sound puzzle with these keys changed.
-    Lines findingsWith(const char* changes)
+    Lines findingsWith(const std::string& changes)
     {
         json puzzle = json::parse(R"({"logicNumber": 8, "puzzleText": "Pets",
             "puzzleGrid": [["C","A","T"], ["G","O","D"], ["X","Y","Z"]],
@@ -69,8 +69,7 @@ TEST_F(PuzzleValidatorTest, ReportsEachKindOfMistake)
              "puzzleGrid": [["C","A","T"], ["B","A","H"]]})",
          {}},
         {R"({"puzzleAnswers": ["CAT"], "minLength": 4, "exactLength": 4})",
-         {alert + " can't be played: the answer CAT breaks the length rule.",
-          alert + " has an answer shorter than the minLength!",
+         {alert + " has an answer shorter than the minLength!",
           alert + " has an answer that isn't exactLength!"}},
         {R"({"logicNumber": 15, "puzzleAnswers": ["CAT"], "wordLength": 4, "startsWith": "S",
              "endsWith": "E"})",
@@ -86,8 +85,7 @@ TEST_F(PuzzleValidatorTest, ReportsEachKindOfMistake)
         {R"({"logicNumber": 13, "puzzleGraphic": "zoo"})",
          {alert + " has a bad puzzleGraphic name!"}},
         {R"({"logicNumber": 7, "puzzleClues": ["- Purrer"]})",
-         {alert + " can't be played: the clues and the answers differ in number.",
-          "Puzzle 1 doesn't have the right number of clues!"}},
+         {"Puzzle 1 doesn't have the right number of clues!"}},
         {R"({"logicNumber": 10, "puzzleClues": [["BOB", "NIP"], ["HOT", "SLED"]]})", {}},
         {R"({"logicNumber": 1, "puzzleText": "Find two pets"})", {}},
         {R"({"logicNumber": 1, "puzzleText": "Follow the path"})", {}},
@@ -124,23 +122,100 @@ TEST_F(PuzzleValidatorTest, ChecksWhatTheFileSaysThoughTheGameLeavesItOut)
         {R"({"logicNumber": 13, "puzzleGraphic": "../misc/farm"})",
          {alert + " has a bad puzzleGraphic name!"}},
         {R"({"logicNumber": 13, "puzzleGraphic": 5})", {alert + " has a bad puzzleGraphic name!"}},
+        // The listed answers are checked in the types that find theirs elsewhere.
+        {R"({"logicNumber": 5, "puzzleClues": [["a", "CAT"]], "puzzleAnswers": ["NOWHERE"]})",
+         {alert + ": The answer NOWHERE is missing from the grid."}},
+        {R"({"logicNumber": 16, "puzzleClues": [["CAT", "dOg"]], "puzzleAnswers": ["NOWHERE"]})",
+         {alert + ": The answer NOWHERE is missing from the grid."}},
+        {R"({"logicNumber": 12, "crosswordGridSize": 40, "acrossAnswers": ["cAt"],
+             "acrossAnswerNodes": [[1, 1]], "downAnswers": [], "downAnswerNodes": [],
+             "puzzleAnswers": ["NOWHERE"]})",
+         {alert + ": The answer NOWHERE is missing from the grid."}},
+        {R"({"logicNumber": 21, "puzzleAnswers": ["NOWHERE"]})",
+         {alert + ": The answer NOWHERE is missing from the grid."}},
+        {R"({"logicNumber": 21, "startsWith": "C", "endsWith": "T"})",
+         {alert + ": The answer DOG doesn't start with the right letter!",
+          alert + ": The answer DOG doesn't end with the right letter!"}},
     };
     for (const auto& [changes, findings] : cases)
         EXPECT_EQ(findingsWith(changes), findings) << changes;
 }
 
+// Where the checks have a line of their own for a fault that keeps the game from playing the file,
+// that line alone reports it.
+TEST_F(PuzzleValidatorTest, ReportsAFaultOnce)
+{
+    const std::string cannot = alert + " can't be played: ";
+    const std::string clueCount = "Puzzle 1 doesn't have the right number of clues!";
+    const std::vector<std::pair<const char*, Lines>> cases{
+        {R"({"wordLength": 4})",
+         {alert + ": The answer CAT isn't the right length!",
+          alert + ": The answer DOG isn't the right length!"}},
+        {R"({"logicNumber": 7, "puzzleClues": ["- Purrer"]})", {clueCount}},
+        {R"({"logicNumber": 10, "puzzleClues": [["BOB", "NIP"]]})", {clueCount}},
+        {R"({"logicNumber": 14, "puzzleClues": ["- Purrer", "- Barker", "- Mooer"]})", {clueCount}},
+        // Faults that the checks have no line for.
+        {R"({"puzzleAnswers": ["AT", "DOG"]})", {cannot + "the answer AT breaks the length rule."}},
+        {R"({"puzzleAnswers": ["A", "DOG"], "minLength": 1})",
+         {cannot + "the answer A breaks the length rule."}},
+        {R"({"logicNumber": 5, "puzzleAnswers": [], "puzzleClues": [["CAT", "dOg"]],
+             "wordLength": 4})",
+         {cannot + "the answer CAT breaks the length rule.",
+          alert + ": The answer DOG isn't the right length!"}},
+        {R"({"logicNumber": 4, "puzzleClues": ["- Purrer"]})",
+         {cannot + "the clues and the answers differ in number."}},
+        // A fault passed over hides none behind it.
+        {R"({"puzzleAnswers": ["CAT", "DOG", "DOG", "GOD"], "minLength": 4})",
+         {cannot + "the answer DOG is listed three times.",
+          alert + " has an answer shorter than the minLength!",
+          alert + " has an answer shorter than the minLength!",
+          alert + " has an answer shorter than the minLength!",
+          alert + " has an answer shorter than the minLength!"}},
+    };
+    for (const auto& [changes, findings] : cases)
+        EXPECT_EQ(findingsWith(changes), findings) << changes;
+}
+
+// Besides the game's reason, every check runs that what the file holds allows.
 TEST_F(PuzzleValidatorTest, SaysWhyTheGameCannotPlayAFileThatParses)
 {
     const std::string cannot = alert + " can't be played: ";
-    const std::vector<std::pair<const char*, Lines>> cases{
-        {R"({"puzzleGrid": [["C","A","T"], ["G","O"], ["X","Y","Z"]]})",
-         {cannot + "puzzleGrid is ragged."}},
+    const std::string longClue = R"(")" + std::string(600, 'x') + R"(")";
+    const std::vector<std::pair<std::string, Lines>> cases{
+        {R"({"puzzleGrid": [["C","A","T"], ["G","O","D","?"], ["X","Y"]],
+             "puzzleAnswers": ["cat", "DOG", "TRAIN"]})",
+         {cannot + "puzzleGrid is ragged.", alert + ": There's a question mark in the grid.",
+          alert + ": The answer TRAIN is missing from the grid."}},
+        {R"({"puzzleGrid": [["C","A","T"], ["G","OD","+"], 7, ["B","a","H"]]})",
+         {cannot + "puzzleGrid has a cell that is not one character.",
+          alert + ": There's a lowecase letter in the grid.",
+          alert + ": The answer DOG is missing from the grid."}},
         {R"({"puzzleGrid": 3})", {cannot + "puzzleGrid is not a list."}},
-        {R"({"logicNumber": 99})", {cannot + "logicNumber is not from 1 to 21."}},
-        {R"({"logicNumber": 10, "puzzleClues": [["BOB", "NIP"], ["HOT"]]})",
-         {cannot + "puzzleClues has the wrong number of entries."}},
-        {R"({"logicNumber": 15, "startsWith": "c"})",
-         {cannot + "startsWith is not one capital letter."}},
+        {R"({"logicNumber": 99, "puzzleAnswers": ["COW"], "startsWith": "D"})",
+         {cannot + "logicNumber is not from 1 to 21.",
+          alert + ": The answer COW is missing from the grid.",
+          alert + ": The answer COW doesn't start with the right letter!"}},
+        {R"({"logicNumber": 10, "puzzleClues": [["BOB", "NIP"], ["HOT"], ["SKI", "LIFT"]]})",
+         {cannot + "puzzleClues has the wrong number of entries.",
+          "Puzzle 1 doesn't have the right number of clues!"}},
+        {R"({"logicNumber": 14, "puzzleClues": ["- Purrer", )" + longClue + R"(, "- Moo"]})",
+         {cannot + "puzzleClues is too long.", "Puzzle 1 doesn't have the right number of clues!"}},
+        {R"({"logicNumber": 1, "puzzleText": "Find two pets", "puzzleAnswers": [)" + longClue +
+             R"(, "CAT"]})",
+         {cannot + "puzzleAnswers is too long.",
+          alert + ": The answer " + std::string(600, 'X') + " is missing from the grid."}},
+        {R"({"logicNumber": 15, "startsWith": "b"})",
+         {cannot + "startsWith is not one capital letter.",
+          alert + ": The answer CAT doesn't start with the right letter!",
+          alert + ": The answer DOG doesn't start with the right letter!"}},
+        {R"({"logicNumber": 15, "minLength": 30})",
+         {cannot + "minLength is not from 0 to 14.",
+          alert + " has an answer shorter than the minLength!",
+          alert + " has an answer shorter than the minLength!"}},
+        {R"({"logicNumber": 17, "puzzleAnswers": ["COW"], "categoryText": ["Pets"],
+             "categoryAnswers": [["CAT"]]})",
+         {cannot + "puzzleAnswers has the wrong number of entries.",
+          alert + ": The answer COW is missing from the grid."}},
         // Read, but refused by the screen: the findings on its content follow.
         {R"({"puzzleAnswers": []})", {cannot + "there are no answers."}},
         {R"({"puzzleAnswers": ["CAT", "DOG", "DOG", "GOD", "COW"]})",

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "state/puzzleFile.h"
-#include "validate/writtenKeys.h"
+#include "validate/writtenPuzzle.h"
 
 #include <functional>
 #include <set>
@@ -16,9 +16,18 @@ struct Standards {
     std::function<bool(const std::string&)> imageLoads;
 };
 
-/// One line for each mistake in puzzle `number`: `puzzle` is what the game reads of its file, and
-/// `written` what the file says besides.
-std::vector<std::string> inspect(const state::PuzzleFile& puzzle, const WrittenKeys& written,
-                                 int number, const Standards& standards);
+struct Findings {
+    /// One for each mistake.
+    std::vector<std::string> lines;
+    /// The answers that the lines say break a length rule of the file.
+    std::set<std::string> wrongLengths;
+    /// Whether the lines say that the clues and the answers differ in number.
+    bool wrongClueCount = false;
+
+    /// Whether the lines already tell of a fault that keeps the game from playing the puzzle.
+    bool tellOf(const state::Objection& objection) const;
+};
+
+Findings inspect(const WrittenPuzzle& puzzle, int number, const Standards& standards);
 
 } // namespace roamly::validate

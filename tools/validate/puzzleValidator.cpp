@@ -14,6 +14,17 @@ void printGap(platform::Console& console)
     console.print("");
 }
 
+/// The first reason that the game would not open the puzzle.
+std::optional<std::string> whyTheGameRefuses(std::string_view text, const Findings& findings)
+{
+    const auto puzzle = state::readPuzzleFile(text);
+    if (!puzzle)
+        return puzzle.refusal();
+    // A fault that the findings tell of in their own words is told once.
+    return state::whyUnplayable(
+        *puzzle, [&](const state::Objection& objection) { return findings.tellOf(objection); });
+}
+
 } // namespace
 
 PuzzleValidator::PuzzleValidator(const platform::Files& files, platform::Console& console,
@@ -50,22 +61,17 @@ void PuzzleValidator::checkContent(const std::string& name, int number)
         reportMissing(number);
         return;
     }
-    const auto written = readWrittenKeys(*text);
+    const auto written = readWrittenPuzzle(*text);
     if (!written) {
         report(fmt::format("********ALERT! Puzzle {}: There's a fatal syntax error in the puzzle.",
                            number));
         return;
     }
-    // The game sends the player home from a puzzle that it refuses, whatever else is amiss.
-    const auto puzzle = state::readPuzzleFile(*text);
-    if (!puzzle) {
-        reportUnplayable(number, puzzle.refusal());
-        return;
-    }
-    if (const auto reason = state::whyUnplayable(*puzzle))
+    const Findings findings = inspect(*written, number, standards_);
+    if (const auto reason = whyTheGameRefuses(*text, findings))
         reportUnplayable(number, *reason);
-    for (const std::string& finding : inspect(*puzzle, *written, number, standards_))
-        report(finding);
+    for (const std::string& line : findings.lines)
+        report(line);
 }
 
 void PuzzleValidator::reportMissing(int number)
