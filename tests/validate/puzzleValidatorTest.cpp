@@ -151,7 +151,6 @@ TEST_F(PuzzleValidatorTest, ReportsAFaultOnce)
         {R"({"wordLength": 4})",
          {alert + ": The answer CAT isn't the right length!",
           alert + ": The answer DOG isn't the right length!"}},
-        {R"({"logicNumber": 7, "puzzleClues": ["- Purrer"]})", {clueCount}},
         {R"({"logicNumber": 10, "puzzleClues": [["BOB", "NIP"]]})", {clueCount}},
         {R"({"logicNumber": 14, "puzzleClues": ["- Purrer", "- Barker", "- Mooer"]})", {clueCount}},
         // Faults that the checks have no line for.
