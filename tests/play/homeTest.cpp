@@ -138,10 +138,12 @@ TEST(Home, TheDailyPanelCountsWaitingPuzzlesAndOpensTheDailyOnce)
     player.tapAndWait("Daily Puzzle");
     EXPECT_TRUE(player.sees("dailyCompleted.png"));
 
+    // Already out of view on return, since the game's time stands still while it is away.
     player.game().stage().systemEvent(platform::SystemEvent::suspend);
+    player.game().stage().systemEvent(platform::SystemEvent::resume);
+    EXPECT_FALSE(player.sees("Fun Pack"));
     player.wait(2s);
     EXPECT_FALSE(player.sees("dailyCompleted.png"));
-    EXPECT_FALSE(player.sees("Fun Pack"));
 }
 
 TEST(Home, ConsentThatIsStillDueIsAskedForOnce)
