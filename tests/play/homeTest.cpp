@@ -232,6 +232,35 @@ TEST(Launch, FetchesNothingOnceBothOfTodaysPuzzlesArePlayed)
         EXPECT_FALSE(request.starts_with("/dailypuzzles/")) << request;
 }
 
+TEST(Launch, ThePostcardAndThePassStandWholeAndApartOnEveryShape)
+{
+    for (const platform::PixelSize shape : screenShapes) {
+        Player player;
+        player.options.screen = shape;
+        player.options.build.store = state::Store::google;
+        player.launchReturning();
+        player.wait(4s);
+        const Rect screen = player.game().stage().visibleArea();
+        const Rect postcard = player.find("postCardLondon.jpg").value().box;
+        const Rect pass = player.find("halfPanel.png").value().box;
+        const std::string where = testing::PrintToString(shape);
+        EXPECT_TRUE(screen.encloses(postcard)) << where;
+        EXPECT_TRUE(screen.encloses(pass)) << where;
+        // The pass's picture has a clear edge of its own above its card.
+        EXPECT_LE(postcard.bottom(), pass.top) << where;
+
+        // A phone has room for the postcard at its full size, and shows it where it always was.
+        const double fullWidth = 0.79 * 1.07 * screen.width;
+        if (screen.height > 1100) {
+            EXPECT_NEAR(postcard.width, fullWidth, 0.01) << where;
+            EXPECT_NEAR(postcard.centre().y, -286, 0.01) << where;
+            EXPECT_NEAR(pass.centre().y, 228, 0.01) << where;
+        } else {
+            EXPECT_LT(postcard.width, fullWidth) << where;
+        }
+    }
+}
+
 TEST(HomeCards, ASecondTapInTheSameFrameLeavesNoCardBuried)
 {
     Player player;
