@@ -114,7 +114,7 @@ void Stage::systemEvent(SystemEvent event)
     settle();
     // Time stands still while the game is away, so what it does on the way out has to be over by
     // then, as a phone lets an application finish before it stops it.
-    if (event != SystemEvent::resume)
+    if (event == SystemEvent::suspend)
         finishWorkFrom(firstNewWork);
     requestDrawing();
 }

@@ -66,9 +66,12 @@ TEST_F(Time, WhatTheGameDoesAsItIsPutAwayIsOverBeforeItsTimeStops)
 {
     auto& panel = layer.add<Group>();
     layer.every(300ms, note("pulse"));
+    std::function<void()> putAway = [&] {
+        panel.animate(500ms).xTo(784).then([&] { panel.animate(200ms).fadeTo(0); });
+    };
     stage.onSystemEvent(layer, [&](SystemEvent event) {
         if (event == SystemEvent::suspend)
-            panel.animate(500ms).xTo(784).then([&] { panel.animate(200ms).fadeTo(0); });
+            putAway();
     });
 
     stage.systemEvent(SystemEvent::suspend);
@@ -77,18 +80,17 @@ TEST_F(Time, WhatTheGameDoesAsItIsPutAwayIsOverBeforeItsTimeStops)
     EXPECT_EQ(stage.now(), 700ms);
     EXPECT_THAT(takeNotes(), ElementsAre("pulse", "pulse"));
 
-    // Coming back, and going away with nothing to finish, take no time.
+    // Coming back takes no time, nor does going away with only work that has no end.
     stage.systemEvent(SystemEvent::resume);
-    layer.every(300ms, note("pulse"));
-    stage.systemEvent(SystemEvent::exit);
+    putAway = [&] { layer.every(300ms, note("pulse")); };
+    stage.systemEvent(SystemEvent::suspend);
     EXPECT_EQ(stage.now(), 700ms);
 
     // Nor does a chain that never ends hold it up for long.
-    const std::function<void()> swing = [&] {
-        panel.animate(1s).xTo(-panel.position.x).then(swing);
-    };
-    stage.onSystemEvent(layer, [&](SystemEvent) { swing(); });
+    std::function<void()> swing = [&] { panel.animate(1s).xTo(-panel.position.x).then(swing); };
+    putAway = [&] { swing(); };
     stage.systemEvent(SystemEvent::suspend);
+    EXPECT_GT(stage.now(), 700ms);
     EXPECT_LE(stage.now(), 5700ms);
 }
 
