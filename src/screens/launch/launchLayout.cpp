@@ -24,10 +24,10 @@ LaunchLayout launchLayout(const Rect& visible)
     const double roomTop = visible.top + topMargin;
     const double roomBottom = layout.passCentre.y - passSize.height / 2;
     const double height = rewards::postcardShape.height * layout.shadowWidth;
-    const double fitted = std::min(height, roomBottom - roomTop);
+    const double fitted = std::clamp(roomBottom - roomTop, 0.0, height);
     layout.shadowWidth *= fitted / height;
     layout.postcardCentre.y =
-        std::clamp(postcardCentre.y, roomTop + fitted / 2, roomBottom - fitted / 2);
+        std::min(std::max(postcardCentre.y, roomTop + fitted / 2), roomBottom - fitted / 2);
     return layout;
 }
 
