@@ -4,6 +4,24 @@
 
 namespace roamly::engine {
 
+void Scheduler::add(std::shared_ptr<Work> work)
+{
+    work->serial = nextSerial_++;
+    works_.push_back(std::move(work));
+}
+
+std::optional<Milliseconds> Scheduler::endOfWorkFrom(std::uint64_t serial) const
+{
+    std::optional<Milliseconds> last;
+    for (const auto& work : works_) {
+        if (work->serial < serial || !work->isLive())
+            continue;
+        if (const auto end = work->end(); end && (!last || *end > *last))
+            last = end;
+    }
+    return last;
+}
+
 bool Scheduler::advance(Milliseconds elapsed, const Action& settle)
 {
     const Milliseconds end = now_ + elapsed;

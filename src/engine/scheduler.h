@@ -4,6 +4,7 @@
 
 #include "engine/units.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -22,6 +23,8 @@ public:
     /// Whether what the work changes could be seen. Work that nobody would see keeps its time but
     /// asks for no frame.
     virtual bool isSeen() const { return true; }
+    /// When it will have done all it has to do; nothing for work that goes on until it is stopped.
+    virtual std::optional<Milliseconds> end() const { return std::nullopt; }
 
     bool isLive() const { return !hasEnded && !pausedAt; }
 
@@ -32,13 +35,20 @@ public:
     std::optional<Milliseconds> pausedAt;
     bool isMoving = false;
     bool hasEnded = false;
+    /// Its place in the order in which work was added.
+    std::uint64_t serial = 0;
 };
 
 class Scheduler {
 public:
     Milliseconds now() const { return now_; }
 
-    void add(std::shared_ptr<Work> work) { works_.push_back(std::move(work)); }
+    void add(std::shared_ptr<Work> work);
+    /// The serial that the next work added will have.
+    std::uint64_t nextSerial() const { return nextSerial_; }
+    /// When the live work added from `serial` on will all have ended, leaving out work without an
+    /// end; nothing when there is none.
+    std::optional<Milliseconds> endOfWorkFrom(std::uint64_t serial) const;
 
     /// Runs all that falls due within `elapsed`, calling `settle` after each piece.
     /// Returns whether anything that could be seen ran or moved.
@@ -53,6 +63,7 @@ private:
 
     Milliseconds now_{0};
     std::vector<std::shared_ptr<Work>> works_;
+    std::uint64_t nextSerial_ = 0;
 };
 
 } // namespace roamly::engine

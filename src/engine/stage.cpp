@@ -10,6 +10,9 @@ namespace {
 
 constexpr Milliseconds downloadPollPeriod{15};
 constexpr double exportPixelsPerUnit = 2;
+/// How long the game may go on, unseen, to finish what it does as it is put away.
+constexpr Milliseconds longestFinish{5000};
+constexpr int finishingRounds = 8;
 /// A smaller opaque box is not worth looking for what it hides.
 constexpr double screenShareHidden = 1.0 / 8;
 
@@ -103,11 +106,16 @@ void Stage::wheel(Point pixel, double notches)
 
 void Stage::systemEvent(SystemEvent event)
 {
+    const std::uint64_t firstNewWork = scheduler_.nextSerial();
     if (event != SystemEvent::resume)
         touches_.route(TouchPhase::cancelled, {});
     for (const SystemListener& entry : std::vector(systemListeners_))
         entry.listener(event);
     settle();
+    // Time stands still while the game is away, so what it does on the way out has to be over by
+    // then, as a phone lets an application finish before it stops it.
+    if (event == SystemEvent::suspend)
+        finishWorkFrom(firstNewWork);
     requestDrawing();
 }
 
@@ -117,6 +125,22 @@ void Stage::advance(Milliseconds elapsed)
     if (scheduler_.advance(elapsed, [this] { settle(); }))
         requestDrawing();
     deliverDownloads();
+}
+
+void Stage::finishWorkFrom(std::uint64_t serial)
+{
+    // Each round lets time run to the end of the work that the round before added; a chain that
+    // goes on without end is cut short.
+    Milliseconds left = longestFinish;
+    for (int round = 0; round < finishingRounds && left > Milliseconds{0}; ++round) {
+        const auto end = scheduler_.endOfWorkFrom(serial);
+        if (!end)
+            return;
+        const Milliseconds step = std::min(std::max(*end - now(), Milliseconds{0}), left);
+        serial = scheduler_.nextSerial();
+        scheduler_.advance(step, [this] { settle(); });
+        left -= step;
+    }
 }
 
 void Stage::draw()

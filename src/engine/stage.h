@@ -71,6 +71,8 @@ private:
     };
 
     void discard(std::unique_ptr<Object> object);
+    /// Runs the clock on until the work added from `serial` on has ended.
+    void finishWorkFrom(std::uint64_t serial);
     void deliverDownloads();
     std::vector<OpaqueBox> opaqueBoxesInPixels() const;
 

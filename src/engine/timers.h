@@ -30,6 +30,13 @@ public:
 
     bool isSeen() const override { return mayBeSeen(owner_); }
 
+    std::optional<Milliseconds> end() const override
+    {
+        if (!remaining_)
+            return std::nullopt;
+        return *due + period_ * (*remaining_ - 1);
+    }
+
 private:
     const Object& owner_;
     Milliseconds period_;

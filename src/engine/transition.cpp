@@ -41,6 +41,8 @@ public:
         return mayBeSeen(target_, way) || atEnd([&] { return mayBeSeen(target_, way); });
     }
 
+    std::optional<Milliseconds> end() const override { return isMoving ? *due : *due + time; }
+
     Milliseconds time{0};
     Easing easing = easing::linear;
     std::vector<Track> tracks;

@@ -19,6 +19,8 @@ public:
     virtual void touch(TouchPhase phase, Point pixel) = 0;
     /// A positive number of notches scrolls towards the top of the list under the pointer.
     virtual void wheel(Point pixel, double notches) = 0;
+    /// A host may stop the game's time once it has told of a suspend: what the game does in
+    /// answer, such as sliding a panel away, is over by the time the call returns.
     virtual void systemEvent(SystemEvent event) = 0;
 
     /// Runs one frame: timers, animations and finished downloads.

@@ -62,6 +62,38 @@ TEST_F(Time, AStillScreenIsNotDrawnAgain)
     EXPECT_EQ(stage.idleTime(), 0ms);
 }
 
+TEST_F(Time, WhatTheGameDoesAsItIsPutAwayIsOverBeforeItsTimeStops)
+{
+    auto& panel = layer.add<Group>();
+    layer.every(300ms, note("pulse"));
+    std::function<void()> putAway = [&] {
+        panel.animate(500ms).xTo(784).then([&] { panel.animate(200ms).fadeTo(0); });
+    };
+    stage.onSystemEvent(layer, [&](SystemEvent event) {
+        if (event == SystemEvent::suspend)
+            putAway();
+    });
+
+    stage.systemEvent(SystemEvent::suspend);
+    EXPECT_EQ(panel.position.x, 784);
+    EXPECT_EQ(panel.alpha, 0);
+    EXPECT_EQ(stage.now(), 700ms);
+    EXPECT_THAT(takeNotes(), ElementsAre("pulse", "pulse"));
+
+    // Coming back takes no time, nor does going away with only work that has no end.
+    stage.systemEvent(SystemEvent::resume);
+    putAway = [&] { layer.every(300ms, note("pulse")); };
+    stage.systemEvent(SystemEvent::suspend);
+    EXPECT_EQ(stage.now(), 700ms);
+
+    // Nor does a chain that never ends hold it up for long.
+    std::function<void()> swing = [&] { panel.animate(1s).xTo(-panel.position.x).then(swing); };
+    putAway = [&] { swing(); };
+    stage.systemEvent(SystemEvent::suspend);
+    EXPECT_GT(stage.now(), 700ms);
+    EXPECT_LE(stage.now(), 5700ms);
+}
+
 TEST_F(Time, ASpritePlaysOnFromItsStepAndReportsItsLastPass)
 {
     const ImageSheet sheet{"sheet.png", {20, 20}, {10, 10}};

@@ -1,4 +1,5 @@
 // The postcard album, the coin album and the statistics.
+#include "play/support/coverage.h"
 #include "play/support/player.h"
 #include "rewards/albums/statsPanelModule.h"
 #include "state/text.h"
@@ -11,6 +12,7 @@ namespace {
 using state::addCommas;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 /// Opens one of the frequent-flyer card's panels from the home screen.
 void openPanel(Player& player, std::string_view button, const Player::Change& change = {})
@@ -167,7 +169,15 @@ TEST(CoinAlbum, WithoutCoinsItPointsToTheDailyPuzzleAndExplainsItself)
     player.tap("questionMarkButton2.png");
     player.wait(600ms);
     ASSERT_TRUE(player.sees("coinHelp.png"));
-    EXPECT_EQ(player.find("coinHelp.png")->box.centre(), (Point{10, -43}));
+    EXPECT_EQ(player.find("coinHelp.png")->box, Rect::around({10, -43}, {536, 923}));
+    // Nothing of the album shows beside the card, nor its banner below it.
+    const Rect card = player.find("coinHelp.png")->box;
+    EXPECT_THAT(pointsShowingBeside(player, "coinHelp.png", "fullScreenPanel.png", card.top + 30,
+                                    card.bottom() - 30),
+                IsEmpty());
+    EXPECT_THAT(pointsShowingBeside(player, "coinHelp.png", "coinInvitation.png", card.top,
+                                    card.bottom() + 30, 0.05),
+                IsEmpty());
     player.tap("closeButton.png");
     player.wait(600ms);
     EXPECT_FALSE(player.sees("coinHelp.png"));

@@ -1,3 +1,4 @@
+#include "play/support/coverage.h"
 #include "play/support/tickets.h"
 #include "play/support/timetable.h"
 
@@ -17,6 +18,9 @@ constexpr const char* dailyPuzzle = R"({
 })";
 
 constexpr const char* returnButton = "returnToMenuButton.png";
+constexpr std::pair<const char*, const char*> helpPages[] = {
+    {"questionMarkButton.png", "instantRewardHelp.png"},
+    {"questionMarkButton2.png", "coinHelp.png"}};
 constexpr const char* shareButton = "timeShareButton.png";
 
 class DailyPanel : public testing::Test {
@@ -166,24 +170,17 @@ TEST_F(DailyPanel, ItsButtonsHelpShareAndLeaveThroughOneAd)
     player.wait(2500ms);
     awaitButtons();
 
-    // A page closes on a spot over its top right corner, with its cross beneath.
-    const Rect spot = Rect::around({278, -504}, {70, 70});
-    for (const auto& [button, page] : {std::pair{"questionMarkButton.png", "instantRewardHelp"},
-                                       std::pair{"questionMarkButton2.png", "coinHelp"}}) {
-        const std::string art = page + std::string(".png");
+    for (const auto& [button, page] : helpPages) {
         player.tap(button);
         player.tap(button);
         player.wait(1s);
-        EXPECT_EQ(player.count(art), 1);
+        EXPECT_EQ(player.count(page), 1);
         player.tapAt({205, -450});
         player.wait(1s);
-        ASSERT_TRUE(player.sees(art)) << "the album's close button is elsewhere";
-
-        const Point cross = player.find("closeButton.png").value().box.centre();
-        EXPECT_TRUE(spot.contains(cross)) << testing::PrintToString(cross);
-        player.tapAt(cross);
+        ASSERT_TRUE(player.sees(page)) << "the album's close button is elsewhere";
+        player.tap("closeButton.png");
         player.wait(1s);
-        EXPECT_FALSE(player.sees(art));
+        EXPECT_FALSE(player.sees(page));
     }
 
     player.tap(shareButton);
@@ -201,6 +198,53 @@ TEST_F(DailyPanel, ItsButtonsHelpShareAndLeaveThroughOneAd)
     player.tap("closeButton2.png");
     player.wait(2s);
     EXPECT_EQ(player.scene(), SceneName::startScene);
+}
+
+TEST_F(DailyPanel, AHelpPageHidesThePanelBesideItAndClosesOnAllOfItsCross)
+{
+    for (const platform::PixelSize shape : screenShapes) {
+        player.options.screen = shape;
+        player.launchReturning();
+        solveDaily();
+        awaitButtons();
+        const std::string where = testing::PrintToString(shape);
+        const char* panel = player.sees("congratulationsPanel3A.png")
+                                ? "congratulationsPanel3A.png"
+                                : "congratulationsPanel3B.png";
+        const Rect screen = player.game().stage().visibleArea();
+        const Rect spot = Rect::around({278, -504}, {70, 70}).intersection(screen);
+
+        for (const auto& [button, page] : helpPages) {
+            player.tap(button);
+            player.wait(1s);
+            const Rect box = player.find(page).value().box;
+            EXPECT_EQ(box, Rect::around({10, -43}, {536, 923})) << where;
+            // At most the panel's rim shows, which stands a unit left of the page.
+            const auto showing =
+                pointsShowingBeside(player, page, panel, box.top + 30, box.bottom() - 30);
+            EXPECT_EQ(std::ranges::count_if(
+                          showing, [&](Point point) { return std::abs(point.x - box.left) > 1.5; }),
+                      0)
+                << where << " " << page;
+
+            const Rect cross = player.find("closeButton.png").value().box;
+            EXPECT_TRUE(screen.encloses(cross)) << where;
+            for (const Point tap : {Point{cross.left + 3, cross.centre().y}, cross.centre(),
+                                    Point{cross.centre().x, cross.bottom() - 3},
+                                    Point{spot.right() - 2, spot.top + 2}}) {
+                if (!player.sees(page)) {
+                    player.tap(button);
+                    player.wait(1s);
+                }
+                player.tapAt({cross.left - 10, cross.centre().y});
+                player.wait(1s);
+                ASSERT_TRUE(player.sees(page)) << where << " beside the cross";
+                player.tapAt(tap);
+                player.wait(1s);
+                EXPECT_FALSE(player.sees(page)) << where << " " << testing::PrintToString(tap);
+            }
+        }
+    }
 }
 
 TEST_F(DailyPanel, QuittingInMidShowLosesNothingAndRepeatsNothing)

@@ -138,10 +138,12 @@ TEST(Home, TheDailyPanelCountsWaitingPuzzlesAndOpensTheDailyOnce)
     player.tapAndWait("Daily Puzzle");
     EXPECT_TRUE(player.sees("dailyCompleted.png"));
 
+    // Already out of view on return, since the game's time stands still while it is away.
     player.game().stage().systemEvent(platform::SystemEvent::suspend);
+    player.game().stage().systemEvent(platform::SystemEvent::resume);
+    EXPECT_FALSE(player.sees("Fun Pack"));
     player.wait(2s);
     EXPECT_FALSE(player.sees("dailyCompleted.png"));
-    EXPECT_FALSE(player.sees("Fun Pack"));
 }
 
 TEST(Home, ConsentThatIsStillDueIsAskedForOnce)
@@ -228,6 +230,35 @@ TEST(Launch, FetchesNothingOnceBothOfTodaysPuzzlesArePlayed)
     EXPECT_EQ(player.scene(), SceneName::loadingScene);
     for (const std::string& request : server.requests())
         EXPECT_FALSE(request.starts_with("/dailypuzzles/")) << request;
+}
+
+TEST(Launch, ThePostcardAndThePassStandWholeAndApartOnEveryShape)
+{
+    for (const platform::PixelSize shape : screenShapes) {
+        Player player;
+        player.options.screen = shape;
+        player.options.build.store = state::Store::google;
+        player.launchReturning();
+        player.wait(4s);
+        const Rect screen = player.game().stage().visibleArea();
+        const Rect postcard = player.find("postCardLondon.jpg").value().box;
+        const Rect pass = player.find("halfPanel.png").value().box;
+        const std::string where = testing::PrintToString(shape);
+        EXPECT_TRUE(screen.encloses(postcard)) << where;
+        EXPECT_TRUE(screen.encloses(pass)) << where;
+        // The pass's picture has a clear edge of its own above its card.
+        EXPECT_LE(postcard.bottom(), pass.top) << where;
+
+        // A phone has room for the postcard at its full size, and shows it where it always was.
+        const double fullWidth = 0.79 * 1.07 * screen.width;
+        if (screen.height > 1100) {
+            EXPECT_NEAR(postcard.width, fullWidth, 0.01) << where;
+            EXPECT_NEAR(postcard.centre().y, -286, 0.01) << where;
+            EXPECT_NEAR(pass.centre().y, 228, 0.01) << where;
+        } else {
+            EXPECT_LT(postcard.width, fullWidth) << where;
+        }
+    }
 }
 
 TEST(HomeCards, ASecondTapInTheSameFrameLeavesNoCardBuried)

@@ -53,7 +53,8 @@ CoinCollectionPanel::CoinCollectionPanel(Group& parent, Game& game)
     if (holdings.empty()) {
         addText(*this, "Looks like you need to play the\nDaily Puzzle\nto earn coins!", {},
                 ui::bold(60, ui::colors::black, 475));
-        addImage(*this, "gfx/panels/coinInvitation.png", {480, 260}, {0, 296});
+        // High enough that its shadow stays under the help page.
+        addImage(*this, "gfx/panels/coinInvitation.png", {480, 260}, {0, 290});
     }
 
     constexpr const char* helpArt = "gfx/btn/questionMarkButton2.png";

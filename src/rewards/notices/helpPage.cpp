@@ -21,13 +21,14 @@ HelpPage::HelpPage(Group& parent, Game& game, const std::string& art, const Help
     addImage(page, "gfx/btn/closeButton.png", closing.cross.size(), closing.cross.centre());
     page.slideIn();
 
-    auto& spot = add<engine::Pressable>(closing.spot.centre());
-    addHitArea(spot, closing.spot.size());
-    const auto close = [this, &page, &spot] {
-        spot.remove();
+    auto& closer = add<engine::Pressable>();
+    for (const Rect& area : {closing.spot, closing.cross})
+        addHitArea(closer, area.size(), area.centre());
+    const auto close = [this, &page, &closer] {
+        closer.remove();
         page.slideOut().then([this] { remove(); });
     };
-    ui::actAsButton(spot, close, ui::Click::onRelease);
+    ui::actAsButton(closer, close, ui::Click::onRelease);
 }
 
 } // namespace roamly::rewards

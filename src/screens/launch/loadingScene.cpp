@@ -3,6 +3,7 @@
 #include "ads/downloadDailyGameModule.h"
 #include "rewards/artwork.h"
 #include "screens/home/dailyRules.h"
+#include "screens/launch/launchLayout.h"
 #include "screens/launch/souvenir.h"
 #include "screens/supportMail.h"
 #include "screens/supportTools.h"
@@ -19,11 +20,9 @@ constexpr Milliseconds takeOffAt = 3250ms;
 constexpr Milliseconds flightTime = 4750ms;
 constexpr Milliseconds leaveAt = 8100ms;
 
-// High enough that the foot of the pass stays on a tablet, which shows less of the height.
-constexpr Point postcardCentre{0, -286};
-constexpr Point passCentre{0, 228};
-constexpr Point departure{-210, 323};
-constexpr Point arrival{210, 323};
+/// The two ends of the route line, from the centre of the pass.
+constexpr Point departureFromPass{-210, 95};
+constexpr Point arrivalFromPass{210, 95};
 constexpr Point noticeCentre{0, 330};
 
 constexpr int tapsForMail = 4;
@@ -32,11 +31,12 @@ constexpr int tapsForRebuild = 10;
 } // namespace
 
 LoadingScene::LoadingScene(Group& parent, Game& game)
-    : Scene(parent), game_(game), gameData_(game.records.load())
+    : Scene(parent), game_(game), gameData_(game.records.load()),
+      layout_(launchLayout(stage().visibleArea()))
 {
     const Souvenir souvenir = chooseSouvenir(gameData_, game.journey.routes(), game.random);
     addImage(*this, ui::backdropArt(game), ui::contentSize);
-    addImage(*this, "gfx/panels/halfPanel.png", {475, 643}, passCentre);
+    addImage(*this, "gfx/panels/halfPanel.png", passSize, layout_.passCentre);
     addPostcard(souvenir.city);
     addPanel(souvenir.country);
     addFlight();
@@ -49,15 +49,15 @@ LoadingScene::LoadingScene(Group& parent, Game& game)
 
 void LoadingScene::addPostcard(const std::string& city)
 {
-    const double shadowWidth = 1.07 * stage().visibleArea().width;
-    addImage(*this, rewards::postcardShadowArt, rewards::postcardShadowShape * shadowWidth,
-             postcardCentre);
-    addImage(*this, rewards::postcardArt(city), rewards::postcardShape * shadowWidth,
-             postcardCentre);
+    addImage(*this, rewards::postcardShadowArt, rewards::postcardShadowShape * layout_.shadowWidth,
+             layout_.postcardCentre);
+    addImage(*this, rewards::postcardArt(city), rewards::postcardShape * layout_.shadowWidth,
+             layout_.postcardCentre);
 }
 
 void LoadingScene::addPanel(const std::string& country)
 {
+    const Point passCentre = layout_.passCentre;
     Image& panel = addImage(*this, "gfx/panels/loadingPanelGraphics.png", {456, 600}, passCentre);
     onRepeatedTaps(panel, tapsForMail, [this] { composeSupportMail(game_, gameData_); });
 
@@ -68,6 +68,8 @@ void LoadingScene::addPanel(const std::string& country)
 
 void LoadingScene::addFlight()
 {
+    const Point departure = layout_.passCentre + departureFromPass;
+    const Point arrival = layout_.passCentre + arrivalFromPass;
     addLine(*this, departure, arrival, 5, ui::colors::red);
     for (const Point marker : {departure, arrival})
         addImage(*this, "gfx/misc/destinationBullsEye.png", {24, 24}, marker);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/director.h"
+#include "screens/launch/launchLayout.h"
 #include "state/gameData.h"
 #include "ui/vocabulary.h"
 
@@ -21,6 +22,7 @@ private:
 
     Game& game_;
     const GameData gameData_;
+    const LaunchLayout layout_;
 };
 
 } // namespace roamly::screens

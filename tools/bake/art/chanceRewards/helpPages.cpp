@@ -11,12 +11,12 @@ namespace {
 using namespace palette;
 
 constexpr Size pageSize{536, 923};
-/// The game shows a page right of the centre, by as much as its card is drawn to the left.
+/// The game shows a page 10 units right of the screen's centre, and its words are centred on the
+/// screen, which a tall phone cuts close on the right.
 constexpr Point cardShift{-10, 0};
-/// Its top right corner lies under the cross that the game lays over the page, 249 right of and
-/// 487 above the screen's centre.
-constexpr Rect card{-249, -444, 498, 901};
-constexpr Rect picture{-249, -346, 498, 221};
+/// The card fills the page, so that nothing of the panel beneath shows beside it.
+constexpr Rect card{-258, -461.5, 536, 923};
+constexpr Rect picture{card.left, card.top + 98, card.width, 238.5};
 
 struct Tip {
     Icon icon;
