@@ -51,6 +51,15 @@ std::error_code writeAndSync(int descriptor, std::string_view content)
     return ::fsync(descriptor) == 0 ? std::error_code() : lastError();
 }
 
+/// The draft's name is the game's own, so whatever stands there is taken away first: a pipe or a
+/// device would hold the opening, or the writing, until something at the other end took notice.
+int openDraft(const std::string& draft)
+{
+    if (::unlink(draft.c_str()) != 0 && errno == EISDIR)
+        ::rmdir(draft.c_str());
+    return ::open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+}
+
 std::error_code replaceFile(const fs::path& target, std::string_view content)
 {
     std::error_code error;
@@ -60,8 +69,7 @@ std::error_code replaceFile(const fs::path& target, std::string_view content)
 
     // One name for every attempt, so that a killed process leaves no growing litter.
     const std::string draft = target.string() + ".new";
-    const int descriptor =
-        ::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+    const int descriptor = openDraft(draft);
     if (descriptor < 0)
         return lastError();
     error = writeAndSync(descriptor, content);
