@@ -70,6 +70,15 @@ bool isWorthRebuilding(const GameDataReading& saved, const std::optional<BackupR
            });
 }
 
+/// A saved file that is there but cannot be read is worth a line on the console.
+void reportUnreadable(const platform::Files& files, const platform::FilePath& file,
+                      platform::Console& console)
+{
+    const platform::FileReading reading = files.readOrExplain(file);
+    if (!reading.content && files.exists(file))
+        console.print("Cannot read " + reading.failure);
+}
+
 std::optional<BackupData> backupIn(std::optional<BackupReading> reading)
 {
     return reading ? std::optional(std::move(reading->backup)) : std::nullopt;
@@ -85,6 +94,10 @@ PreparedRecord Records::prepare(const NewRecordDefaults& defaults, const Journey
     std::optional<GameDataReading> saved = readGameData();
     std::optional<BackupReading> backupReading = readBackup();
     const bool isBrandNewPlayer = !saved && !backupReading;
+    if (!saved)
+        reportUnreadable(files_, gameDataFile(), console);
+    if (!backupReading)
+        reportUnreadable(files_, backupFile(), console);
     if (isBrandNewPlayer) {
         hints.grant(startingHints);
     }

@@ -113,7 +113,8 @@ TEST_F(DiskFilesTest, AFileTooLargeForItsDirectoryReadsAsUnreadable)
             EXPECT_EQ(content.value_or("").size(), size <= limit ? size : 0);
         }
     }
-    EXPECT_EQ(printed.size(), 4U);
+    // Whoever reads says what a failure means to the player, if anything.
+    EXPECT_TRUE(printed.empty());
 }
 
 TEST_F(DiskFilesTest, NoNameLeadsOutsideItsDirectory)
@@ -142,7 +143,7 @@ TEST_F(DiskFilesTest, AFileThatCannotBeReadSaysWhy)
 
     const std::pair<std::string, std::string> failures[] = {
         {"missing.txt", "missing.txt: No such file or directory"},
-        {"large.json", "large.json: File too large"},
+        {"large.json", "large.json: File too large (8388609 bytes)"},
         {"inner", "inner: Is a directory"},
         {"../secret", "../secret: Permission denied"},
     };

@@ -120,17 +120,19 @@ bool DiskFiles::exists(const FilePath& file) const
 
 FileReading DiskFiles::readOrExplain(const FilePath& file) const
 {
-    const auto failed = [&](const std::error_code& error) {
-        return FileReading{.failure = fmt::format("{}: {}", file.name, error.message())};
+    const auto failed = [&](const std::error_code& error, std::string_view detail = "") {
+        return FileReading{.failure = fmt::format("{}: {}{}", file.name, error.message(), detail)};
     };
-    std::error_code error;
-    const auto path = locateWhole(file, error);
+    const auto path = locate(file);
     if (!path)
-        return failed(error);
-    // Asked again, since the file may have grown in the meantime.
+        return failed(std::make_error_code(std::errc::permission_denied));
+    std::error_code error;
     const auto size = fs::file_size(*path, error);
-    if (error || size > maxFileBytes(file.directory))
-        return failed(error ? error : std::make_error_code(std::errc::file_too_large));
+    if (error)
+        return failed(error);
+    if (size > maxFileBytes(file.directory))
+        return failed(std::make_error_code(std::errc::file_too_large),
+                      fmt::format(" ({} bytes)", size));
 
     std::string content(size, '\0');
     errno = 0;
@@ -168,25 +170,10 @@ std::optional<std::string> DiskFiles::locate(const FilePath& file) const
 
 std::optional<std::string> DiskFiles::locateWhole(const FilePath& file) const
 {
-    std::error_code ignored;
-    return locateWhole(file, ignored);
-}
-
-std::optional<std::string> DiskFiles::locateWhole(const FilePath& file, std::error_code& why) const
-{
     auto path = locate(file);
-    if (!path) {
-        why = std::make_error_code(std::errc::permission_denied);
+    std::error_code error;
+    if (!path || fs::file_size(*path, error) > maxFileBytes(file.directory) || error)
         return std::nullopt;
-    }
-    const auto size = fs::file_size(*path, why);
-    if (why)
-        return std::nullopt;
-    if (size > maxFileBytes(file.directory)) {
-        console_.print(fmt::format("Cannot read {}: it holds {} bytes", file.name, size));
-        why = std::make_error_code(std::errc::file_too_large);
-        return std::nullopt;
-    }
     return path;
 }
 
