@@ -166,6 +166,12 @@ public:
     bool lacks(std::string_view key) const { return lacks(root_, key); }
     bool lacksSetting(std::string_view key) const { return lacks(root_["settings"], key); }
     bool isUnsound(std::string_view key) const { return reader_.isUnsound(key); }
+    /// Not even as null.
+    bool neverHad(std::string_view key) const
+    {
+        const JsonValue member = root_.member(key);
+        return !member.isPresent() && !member.isNull();
+    }
 
 private:
     bool lacks(JsonValue parent, std::string_view key) const
@@ -199,9 +205,10 @@ void migrate(GameData& gameData, const Presence& record, bool defaultConsent)
         gameData.streakTimeArray.clear();
     if (record.lacks("highestPuzzleOpened"))
         gameData.highestPuzzleOpened = gameData.highestPuzzleSolved;
-    if (record.lacks("maxBonusPuzzles"))
+    // Lists older than their counts are replaced, but never a list for a count that is damaged.
+    if (record.neverHad("maxBonusPuzzles"))
         gameData.bonusPuzzle.clear();
-    if (record.lacks("maxInflightPuzzles"))
+    if (record.neverHad("maxInflightPuzzles"))
         gameData.inflightPuzzle.clear();
 
     GameSettings& settings = gameData.settings;
