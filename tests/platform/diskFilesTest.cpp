@@ -52,7 +52,8 @@ TEST_F(DiskFilesTest, AWriteThatRunsOutOfRoomKeepsTheOldFileAndIsLogged)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root / "documents"), {}), 1);
 }
 
-/// Writes on another thread, so that a write that waits for ever fails the test rather than hangs it.
+/// Writes on another thread, so that a write that waits for ever fails the test rather than hangs
+/// it.
 bool writesWithoutWaiting(DiskFiles& files, const FilePath& file, const std::string& draft)
 {
     auto writing = std::async(std::launch::async, [&] { return files.write(file, "new"); });

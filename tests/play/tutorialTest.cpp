@@ -45,10 +45,7 @@ public:
     static inline const platform::FilePath policy{"privacyPolicy.txt",
                                                   platform::Directory::temporary};
 
-    bool exists(const platform::FilePath& file) const override
-    {
-        return disk_.exists(moved(file));
-    }
+    bool exists(const platform::FilePath& file) const override { return disk_.exists(moved(file)); }
     platform::FileReading readOrExplain(const platform::FilePath& file) const override
     {
         return disk_.readOrExplain(moved(file));
@@ -188,7 +185,8 @@ TEST(PrivacyPolicy, OnlyTheSettingsPanelSaysWhyItCannotBeRead)
     const std::uintmax_t tooLarge = platform::maxFileBytes(platform::Directory::temporary) + 1;
     const std::pair<std::optional<std::uintmax_t>, std::string> policies[] = {
         {std::nullopt, "File error: privacyPolicy.txt: No such file or directory"},
-        {tooLarge, fmt::format("File error: privacyPolicy.txt: File too large ({} bytes)", tooLarge)},
+        {tooLarge,
+         fmt::format("File error: privacyPolicy.txt: File too large ({} bytes)", tooLarge)},
     };
     for (const auto& [size, failure] : policies) {
         SCOPED_TRACE(failure);

@@ -233,9 +233,8 @@ std::vector<std::string> leavesOf(const Json& record)
         const std::string& key = leaf.key();
         const bool isFewEntries =
             key.starts_with("/bonusPuzzle/") || key.starts_with("/inflightPuzzle/");
-        if (!leaf.value().is_null() &&
-            (!isFewEntries || key.starts_with("/bonusPuzzle/0/") ||
-             key.starts_with("/inflightPuzzle/179/")))
+        if (!leaf.value().is_null() && (!isFewEntries || key.starts_with("/bonusPuzzle/0/") ||
+                                        key.starts_with("/inflightPuzzle/179/")))
             leaves.push_back(key);
     }
     return leaves;
@@ -328,8 +327,10 @@ TEST_F(RecordsTest, WithoutAUsableBackupAnImpossibleNumberIsMendedFromTheRecordO
          [](const GameData& g) { return g.resumePuzzle.puzzleFileNumber == 23; }},
         {"/highestPuzzleSolved", "2147483648",
          [](const GameData& g) { return g.highestPuzzleSolved == 22; }},
-        {"/highestPuzzleSolved", "-1", [](const GameData& g) { return g.highestPuzzleSolved == 22; }},
-        {"/settings/milesEarned", "-1", [](const GameData& g) { return g.settings.milesEarned == 0; }},
+        {"/highestPuzzleSolved", "-1",
+         [](const GameData& g) { return g.highestPuzzleSolved == 22; }},
+        {"/settings/milesEarned", "-1",
+         [](const GameData& g) { return g.settings.milesEarned == 0; }},
         {"/settings/milesEarned", "300.5",
          [](const GameData& g) { return g.settings.milesEarned == 300; }},
         {"/settings/milesEarned", "1000000094",
@@ -340,7 +341,8 @@ TEST_F(RecordsTest, WithoutAUsableBackupAnImpossibleNumberIsMendedFromTheRecordO
          [](const GameData& g) { return g.settings.citiesVisited == 0; }},
         {"/settings/backgroundNumber", "9",
          [](const GameData& g) { return g.settings.backgroundNumber == Theme::autumn; }},
-        {"/coinCollection/total", "-9", [](const GameData& g) { return g.coinCollection.total == 0; }},
+        {"/coinCollection/total", "-9",
+         [](const GameData& g) { return g.coinCollection.total == 0; }},
         {"/lastStreakDay", "501", [](const GameData& g) { return g.streakTimeArray.empty(); }},
     };
     for (const bool hasBackup : {false, true}) {
@@ -386,13 +388,18 @@ TEST_F(RecordsTest, ARecordFromBeforeTheBackupKeepsItsProgress)
 TEST_F(RecordsTest, ANumberThatNoRebuildRestoresIsMendedInPlaceEvenWithABackup)
 {
     const std::pair<const char*, const char*> damage[] = {
-        {"/bonusPuzzle/0/bestTime", "-1"},          {"/bonusPuzzle/1/bestTime", "1e300"},
-        {"/inflightPuzzle/0/bestTime", "-1e300"},   {"/inflightPuzzle/1/bestTime", "2147483648"},
+        {"/bonusPuzzle/0/bestTime", "-1"},
+        {"/bonusPuzzle/1/bestTime", "1e300"},
+        {"/inflightPuzzle/0/bestTime", "-1e300"},
+        {"/inflightPuzzle/1/bestTime", "2147483648"},
         {"/savedRegularPuzzles/1/bestTime", "9223372036854775808"},
         {"/bonusPuzzle/2/bestTime", "-9223372036854775808"},
-        {"/settings/ticketArray", "[null]"},        {"/settings/ticketArray", "[\"2\"]"},
-        {"/settings/ticketArray", "\"abc\""},       {"/settings/ticketArray", "[3, null, 1]"},
-        {"/settings/hideTime", "\"yes\""},          {"/dailyPuzzle", "5"},
+        {"/settings/ticketArray", "[null]"},
+        {"/settings/ticketArray", "[\"2\"]"},
+        {"/settings/ticketArray", "\"abc\""},
+        {"/settings/ticketArray", "[3, null, 1]"},
+        {"/settings/hideTime", "\"yes\""},
+        {"/dailyPuzzle", "5"},
         {"/savedRegularPuzzles/1/savedHints/0/hintLetter", "7"},
     };
     for (const auto& [pointer, value] : damage) {

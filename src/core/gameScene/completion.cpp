@@ -29,7 +29,8 @@ void countInStatistics(const Solve& solve)
 {
     state::GameSettings& settings = solve.gameData.settings;
     settings.numberOfPuzzlesCompleted = state::raised(settings.numberOfPuzzlesCompleted, 1);
-    settings.timeSpentSolvingPuzzles = state::raised(settings.timeSpentSolvingPuzzles, solve.seconds);
+    settings.timeSpentSolvingPuzzles =
+        state::raised(settings.timeSpentSolvingPuzzles, solve.seconds);
 }
 
 rewards::SolveTimes recordTime(const Solve& solve)
