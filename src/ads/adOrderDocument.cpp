@@ -72,7 +72,11 @@ Flags readFlags(JsonValue object)
 AdOrder readAdOrder(JsonValue root)
 {
     AdOrder order;
-    order.interstitialOrder = readTurns(root["interstitialOrder"]);
+    const JsonValue interstitials = root["interstitialOrder"];
+    order.interstitialOrder = readTurns(interstitials);
+    // Only a list that is empty on purpose leaves no turn for an interstitial, not even a house ad.
+    if (order.interstitialOrder.empty() && !interstitials.entries().empty())
+        interstitials.refuse("names no provider");
     order.rewardOrder = root["rewardOrder"].ifPresent(readTurns).value_or(Turns{});
     order.adProviders = root["adProviders"].ifPresent(readSwitches).value_or(Flags{});
     return order;

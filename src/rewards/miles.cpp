@@ -1,5 +1,7 @@
 #include "rewards/miles.h"
 
+#include <algorithm>
+
 namespace roamly::rewards {
 namespace {
 
@@ -11,8 +13,8 @@ constexpr int cappedDeficit = 9999;
 
 void addMiles(state::GameSettings& settings, int miles)
 {
-    settings.milesEarned += miles;
-    settings.milesToNextHint -= miles;
+    settings.milesEarned = std::max(state::raised(settings.milesEarned, miles), 0);
+    settings.milesToNextHint = state::raised(settings.milesToNextHint, -miles);
 }
 
 TierStanding checkTier(state::GameSettings& settings, const state::Journey& journey)

@@ -12,8 +12,8 @@ void CoinCollection::add(std::string_view country, int quantity)
     auto entry = std::ranges::find(coins, key, &CoinEntry::country);
     if (entry == coins.end())
         entry = coins.insert(entry, {key});
-    entry->quantity = std::min(entry->quantity + quantity, maxCount);
-    total = std::min(total + quantity, maxCount);
+    entry->quantity = std::min(entry->quantity + quantity, maxCoins);
+    total = std::min(total + quantity, maxCoins);
 }
 
 int CoinCollection::quantityOf(std::string_view country) const

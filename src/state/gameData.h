@@ -8,6 +8,8 @@
 #include "state/puzzleProgress.h"
 #include "state/theme.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,8 +17,18 @@
 
 namespace roamly::state {
 
-/// No count read from a file is further from 0 than this, so adding to one cannot overflow.
+/// No count read from a file is further from 0 than this, so adding to one cannot overflow. Every
+/// count that the game raises stops there, so that whatever it writes reads back.
 inline constexpr int maxCount = 1'000'000'000;
+/// Coins come a few a day, and a restore code carries no more.
+inline constexpr int maxCoins = 10'000'000;
+
+/// `count + amount`, kept from `-maxCount` to `maxCount`.
+constexpr int raised(int count, int amount)
+{
+    const std::int64_t sum = std::int64_t{count} + amount;
+    return static_cast<int>(std::clamp<std::int64_t>(sum, -maxCount, maxCount));
+}
 
 /// The `lastStreakDay` of a player without a streak.
 inline constexpr DayOfYear noStreak = 500;
@@ -34,6 +46,7 @@ struct CoinEntry {
 };
 
 struct CoinCollection {
+    /// Never more than `maxCoins`.
     int total = 0;
     /// The total at which the next free hint is given.
     int nextFreeHint = coinsForFreeHint;

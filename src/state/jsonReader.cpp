@@ -50,6 +50,11 @@ bool JsonValue::isObject() const
     return json_ && json_->is_object();
 }
 
+bool JsonValue::isTable() const
+{
+    return isObject() || passesForATable();
+}
+
 bool JsonValue::isList() const
 {
     return json_ && json_->is_array();
@@ -70,6 +75,11 @@ JsonValue JsonValue::operator[](std::string_view key) const
     expect(isObject() || passesForATable(), "an object");
     const auto found = json_->find(key);
     return {found == json_->end() ? nullptr : &*found, key, tables_};
+}
+
+JsonValue JsonValue::member(std::string_view key) const
+{
+    return isTable() ? (*this)[key] : JsonValue(nullptr, key, tables_);
 }
 
 std::vector<JsonValue> JsonValue::entries() const

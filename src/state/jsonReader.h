@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string_view>
@@ -35,6 +36,8 @@ public:
     /// Present in the document as null.
     bool isNull() const;
     bool isObject() const;
+    /// An object, or what passes for one.
+    bool isTable() const;
     bool isList() const;
     bool isText() const;
     /// Present and anything but false.
@@ -42,6 +45,8 @@ public:
 
     /// A member of an object. `key` must outlive the result.
     JsonValue operator[](std::string_view key) const;
+    /// The same, but absent rather than refused when this is no object.
+    JsonValue member(std::string_view key) const;
     std::vector<JsonValue> entries() const;
     /// The members of an object, each of which knows its `name`.
     std::vector<JsonValue> members() const;
@@ -52,7 +57,8 @@ public:
     std::string text() const;
     /// A text of exactly one byte; `complaint` says what else it is.
     char character(std::string_view complaint = "is not one character") const;
-    double number(double low, double high) const;
+    double number(double low = -std::numeric_limits<double>::infinity(),
+                  double high = std::numeric_limits<double>::infinity()) const;
     int integer(int low, int high) const;
     /// A number without a fraction, within the range.
     std::int64_t wholeNumber(std::int64_t low, std::int64_t high) const;

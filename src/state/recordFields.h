@@ -40,6 +40,9 @@ inline constexpr FieldRange content{0, 1150};
 // The fields that a rebuild restores.
 inline constexpr FieldRange restored{.fit = Fit::restored};
 inline constexpr FieldRange required{.fit = Fit::required};
+inline constexpr FieldRange coins{0, maxCoins, Fit::restored};
+// The next free hint lies a few coins beyond the total.
+inline constexpr FieldRange coinGoal{0, maxCoins + coinsForFreeHint, Fit::restored};
 inline constexpr FieldRange requiredSignedCount{signedCount.low, signedCount.high, Fit::required};
 inline constexpr FieldRange restoredEpochSeconds{epochSeconds.low, epochSeconds.high,
                                                  Fit::restored};
@@ -76,13 +79,13 @@ void visitFields(Is<PuzzleProgress> auto& progress, auto&& field)
 void visitFields(Is<CoinEntry> auto& entry, auto&& field)
 {
     field("country", entry.country, range::restored);
-    field("quantity", entry.quantity, range::restored);
+    field("quantity", entry.quantity, range::coins);
 }
 
 void visitFields(Is<CoinCollection> auto& collection, auto&& field)
 {
-    field("total", collection.total, range::restored);
-    field("nextFreeHint", collection.nextFreeHint, range::restored);
+    field("total", collection.total, range::coins);
+    field("nextFreeHint", collection.nextFreeHint, range::coinGoal);
     field("coins", collection.coins, range::restored);
 }
 

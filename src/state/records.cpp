@@ -60,6 +60,30 @@ void reportMismatches(const Journey& journey, platform::Console& console)
     }
 }
 
+/// A rebuild gives the backup's few fields for the whole record, so it is worth it only when the
+/// backup restores every field that was unsound. Otherwise the record keeps its mended values.
+bool isWorthRebuilding(const GameDataReading& saved, const std::optional<BackupReading>& backup)
+{
+    return !saved.unsound.empty() && backup &&
+           std::ranges::all_of(saved.unsound, [&](const std::string& key) {
+               return std::ranges::find(backup->sound, key) != backup->sound.end();
+           });
+}
+
+/// A saved file that is there but cannot be read is worth a line on the console.
+void reportUnreadable(const platform::Files& files, const platform::FilePath& file,
+                      platform::Console& console)
+{
+    const platform::FileReading reading = files.readOrExplain(file);
+    if (!reading.content && files.exists(file))
+        console.print("Cannot read " + reading.failure);
+}
+
+std::optional<BackupData> backupIn(std::optional<BackupReading> reading)
+{
+    return reading ? std::optional(std::move(reading->backup)) : std::nullopt;
+}
+
 } // namespace
 
 PreparedRecord Records::prepare(const NewRecordDefaults& defaults, const Journey& journey,
@@ -67,21 +91,28 @@ PreparedRecord Records::prepare(const NewRecordDefaults& defaults, const Journey
 {
     journey_ = &journey;
     defaults_ = defaults;
-    std::optional<GameData> saved = readGameData();
-    std::optional<BackupData> backup = readBackup();
-    const bool isBrandNewPlayer = !saved && !backup;
+    std::optional<GameDataReading> saved = readGameData();
+    std::optional<BackupReading> backupReading = readBackup();
+    const bool isBrandNewPlayer = !saved && !backupReading;
+    if (!saved)
+        reportUnreadable(files_, gameDataFile(), console);
+    if (!backupReading)
+        reportUnreadable(files_, backupFile(), console);
     if (isBrandNewPlayer) {
         hints.grant(startingHints);
     }
 
-    GameData gameData = saved ? std::move(*saved) : construct(defaults, backup);
+    const bool isRebuilt = !saved || isWorthRebuilding(*saved, backupReading);
+    std::optional<BackupData> backup = backupIn(std::move(backupReading));
+    GameData gameData = isRebuilt ? construct(defaults, backup) : std::move(saved->gameData);
     if (gameData.currentVersion < firstVersionWithThemes)
         gameData.settings.adoptThemes();
     fitToJourney(gameData, journey);
     console.print(
         fmt::format("******** #gameData.packEndPuzzles = {}", gameData.packEndPuzzles.size()));
     reportMismatches(journey, console);
-    ++gameData.settings.numberOfTimesAppOpened;
+    int& launches = gameData.settings.numberOfTimesAppOpened;
+    launches = raised(launches, 1);
     save(gameData);
 
     if (!backup) {
@@ -95,9 +126,9 @@ PreparedRecord Records::prepare(const NewRecordDefaults& defaults, const Journey
 
 GameData Records::load() const
 {
-    std::optional<GameData> gameData = isFileBehind_ ? std::nullopt : readGameData();
+    std::optional<GameData> gameData = isFileBehind_ ? std::nullopt : readSoundGameData();
     if (!gameData)
-        gameData = lastSaved_ ? *lastSaved_ : construct(defaults_, readBackup());
+        gameData = lastSaved_ ? *lastSaved_ : construct(defaults_, backupIn(readBackup()));
     if (journey_)
         fitToJourney(*gameData, *journey_);
     return std::move(*gameData);
@@ -119,7 +150,7 @@ GameData Records::update(const std::function<void(GameData&)>& change)
 
 BackupData Records::loadBackup() const
 {
-    std::optional<BackupData> backup = unwrittenBackup_ ? unwrittenBackup_ : readBackup();
+    std::optional<BackupData> backup = unwrittenBackup_ ? unwrittenBackup_ : backupIn(readBackup());
     return backup ? std::move(*backup) : backupOf(load());
 }
 
@@ -155,22 +186,30 @@ GameData Records::construct(const NewRecordDefaults& defaults,
     return gameData;
 }
 
-std::optional<GameData> Records::readGameData() const
+std::optional<GameDataReading> Records::readGameData() const
 {
     std::string text = files_.read(gameDataFile()).value_or("");
     if (lastRead_ && lastRead_->text == text)
-        return lastRead_->gameData;
-    auto gameData = parseGameData(text, defaults_.consent);
-    if (!gameData)
+        return lastRead_->reading;
+    auto reading = state::readGameData(text, defaults_.consent);
+    if (!reading)
         return std::nullopt;
-    lastRead_ = Reading{std::move(text), *gameData};
-    return std::move(*gameData);
+    lastRead_ = Reading{std::move(text), *reading};
+    return std::move(*reading);
 }
 
-std::optional<BackupData> Records::readBackup() const
+std::optional<GameData> Records::readSoundGameData() const
 {
-    auto backup = parseBackupData(files_.read(backupFile()).value_or(""));
-    return backup ? std::optional(std::move(*backup)) : std::nullopt;
+    std::optional<GameDataReading> reading = readGameData();
+    if (!reading || !reading->unsound.empty())
+        return std::nullopt;
+    return std::move(reading->gameData);
+}
+
+std::optional<BackupReading> Records::readBackup() const
+{
+    auto reading = readBackupData(files_.read(backupFile()).value_or(""));
+    return reading ? std::optional(std::move(*reading)) : std::nullopt;
 }
 
 } // namespace roamly::state

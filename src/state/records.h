@@ -5,6 +5,7 @@
 #include "platform/files.h"
 #include "state/backupData.h"
 #include "state/gameData.h"
+#include "state/recordFormat.h"
 
 #include <functional>
 #include <optional>
@@ -60,13 +61,15 @@ public:
 private:
     GameData construct(const NewRecordDefaults& defaults,
                        const std::optional<BackupData>& backup) const;
-    std::optional<GameData> readGameData() const;
-    std::optional<BackupData> readBackup() const;
+    std::optional<GameDataReading> readGameData() const;
+    /// Only a record with every field sound.
+    std::optional<GameData> readSoundGameData() const;
+    std::optional<BackupReading> readBackup() const;
 
     /// The file as it was last parsed, so that reading it again unchanged costs no parsing.
     struct Reading {
         std::string text;
-        GameData gameData;
+        GameDataReading reading;
     };
 
     platform::Files& files_;

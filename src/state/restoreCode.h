@@ -10,7 +10,7 @@
 
 namespace roamly::state {
 
-inline constexpr int maxRestoredCoins = 10'000'000;
+inline constexpr int maxRestoredCoins = maxCoins;
 
 struct RestorePoint {
     struct Holdings {

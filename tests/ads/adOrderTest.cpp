@@ -42,8 +42,16 @@ TEST(AdOrder, CountsOnlyWithAnInterstitialOrderAndKeysOfTheRightTypes)
              R"({"interstitialOrder": {}})",
              R"({"interstitialOrder": [], "rewardOrder": {}})",
              R"({"interstitialOrder": [], "adProviders": []})",
+             // A list with turns of which none names a provider.
+             R"({"interstitialOrder": [1, 2, 3]})",
+             R"({"interstitialOrder": [null]})",
+             R"({"interstitialOrder": [["ours"]]})",
+             R"({"interstitialOrder": [{"ours": true}]})",
          })
         EXPECT_FALSE(parseAdOrder(refused)) << refused;
+    const std::string deep = std::string(4000, '[') + std::string(4000, ']');
+    EXPECT_FALSE(parseAdOrder(R"({"interstitialOrder": [)" + deep + "]}"));
+    EXPECT_TRUE(parseAdOrder(R"({"interstitialOrder": []})"));
 
     const auto order = parseAdOrder(R"({"interstitialOrder": ["unity", 5, "x", null, "unity"]})");
     ASSERT_TRUE(order);

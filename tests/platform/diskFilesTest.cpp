@@ -1,13 +1,21 @@
 #include "onDisk.h"
 
+#include <gmock/gmock.h>
+
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <fstream>
+#include <functional>
+#include <future>
 
 namespace roamly::platform::desktop {
 namespace {
 
+using namespace std::chrono_literals;
 using namespace std::string_literals;
 using DiskFilesTest = OnDisk;
 
@@ -44,6 +52,52 @@ TEST_F(DiskFilesTest, AWriteThatRunsOutOfRoomKeepsTheOldFileAndIsLogged)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root / "documents"), {}), 1);
 }
 
+/// Writes on another thread, so that a write that waits for ever fails the test rather than hangs
+/// it.
+bool writesWithoutWaiting(DiskFiles& files, const FilePath& file, const std::string& draft)
+{
+    auto writing = std::async(std::launch::async, [&] { return files.write(file, "new"); });
+    if (writing.wait_for(5s) == std::future_status::ready)
+        return writing.get();
+    // Lets the stuck write go on to its end.
+    const int reader = ::open(draft.c_str(), O_RDONLY | O_NONBLOCK);
+    writing.wait();
+    ::close(reader);
+    return false;
+}
+
+TEST_F(DiskFilesTest, WhateverStandsAtTheDraftsNameIsReplacedWithoutWaiting)
+{
+    const FilePath file = document("game.json");
+    const std::string draft = root / "documents/game.json.new";
+    const std::function<void()> obstacles[] = {
+        [&] { ::mkfifo(draft.c_str(), 0644); },
+        [&] { std::filesystem::create_directory(draft); },
+        [&] { std::filesystem::create_symlink(root / "elsewhere", draft); },
+        [&] { std::ofstream(draft) << "a draft left by a killed process"; },
+    };
+    for (const auto& obstacle : obstacles) {
+        ASSERT_TRUE(files.write(file, "old"));
+        obstacle();
+        EXPECT_TRUE(writesWithoutWaiting(files, file, draft));
+        EXPECT_EQ(files.read(file), "new");
+        EXPECT_FALSE(std::filesystem::exists(draft));
+    }
+    EXPECT_FALSE(std::filesystem::exists(root / "elsewhere"));
+    EXPECT_TRUE(printed.empty());
+}
+
+TEST_F(DiskFilesTest, ADraftThatCannotBeReplacedKeepsTheOldFileAndIsLogged)
+{
+    const FilePath file = document("game.json");
+    ASSERT_TRUE(files.write(file, "old"));
+    std::filesystem::create_directories(root / "documents/game.json.new/inner");
+
+    EXPECT_FALSE(files.write(file, "new"));
+    EXPECT_EQ(files.read(file), "old");
+    EXPECT_THAT(printed, testing::ElementsAre("Cannot write game.json: File exists"));
+}
+
 TEST_F(DiskFilesTest, AFileTooLargeForItsDirectoryReadsAsUnreadable)
 {
     for (const Directory directory : {Directory::documents, Directory::temporary}) {
@@ -60,7 +114,8 @@ TEST_F(DiskFilesTest, AFileTooLargeForItsDirectoryReadsAsUnreadable)
             EXPECT_EQ(content.value_or("").size(), size <= limit ? size : 0);
         }
     }
-    EXPECT_EQ(printed.size(), 4U);
+    // Whoever reads says what a failure means to the player, if anything.
+    EXPECT_TRUE(printed.empty());
 }
 
 TEST_F(DiskFilesTest, NoNameLeadsOutsideItsDirectory)
@@ -89,7 +144,7 @@ TEST_F(DiskFilesTest, AFileThatCannotBeReadSaysWhy)
 
     const std::pair<std::string, std::string> failures[] = {
         {"missing.txt", "missing.txt: No such file or directory"},
-        {"large.json", "large.json: File too large"},
+        {"large.json", "large.json: File too large (8388609 bytes)"},
         {"inner", "inner: Is a directory"},
         {"../secret", "../secret: Permission denied"},
     };

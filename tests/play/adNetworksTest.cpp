@@ -158,6 +158,7 @@ std::vector<HostileOrder> hostileOrders()
         {Store::apple, "Apple2021", R"({"interstitialOrder": {}})"},
         {Store::apple, "Apple2021", R"({"interstitialOrder": ["unity"], "rewardOrder": {}})"},
         {Store::apple, "Apple2021", R"({"interstitialOrder": ["unity"], "adProviders": []})"},
+        {Store::google, "Google2021", R"({"interstitialOrder": [1, 2, 3]})"},
         {Store::google, "Google2021",
          json{{"interstitialOrder", endless}, {"adProviders", providers}}.dump()},
         {Store::none, "None",

@@ -4,7 +4,10 @@
 #include "play/support/solver.h"
 #include "support/loopbackServer.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <filesystem>
 
 namespace roamly::play {
 namespace {
@@ -64,6 +67,27 @@ protected:
     Solver player;
     std::string photo;
 };
+
+TEST_F(DailyDownload, APipeAtADraftsNameHoldsUpNoSave)
+{
+    server.answer(dailyPath, {puzzleOfType(1)});
+    const std::filesystem::path data(*player.options.dataDirectory);
+    for (const char* draft : {"documents/gameData.json.new", "documents/backupData.json.new",
+                              "documents/adData.json.new", "documents/hintInventory.json.new",
+                              "temporary/270315.json.new"})
+        ASSERT_EQ(::mkfifo((data / draft).c_str(), 0644), 0) << draft;
+    player.launch();
+    ASSERT_TRUE(player.driver().awaitNetwork());
+    // Nothing else saves these two at start-up.
+    player.game().hints.grant(1);
+    player.game().records.updateBackup([](state::BackupData& backup) { backup.soundOn = false; });
+    EXPECT_FALSE(player.backup().soundOn);
+
+    EXPECT_TRUE(
+        player.game().platform.files.exists({"270315.json", platform::Directory::temporary}));
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(data))
+        EXPECT_FALSE(entry.is_fifo()) << entry.path();
+}
 
 TEST_F(DailyDownload, ADailyAndAPhotoFunPackAreFetchedAndPlayed)
 {

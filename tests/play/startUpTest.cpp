@@ -1,5 +1,6 @@
 #include "play/support/player.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace roamly::play {
@@ -65,7 +66,14 @@ TEST(StartUp, ASavedFileTooLargeToReadIsRebuilt)
         const auto path = std::filesystem::path(*player.options.dataDirectory) / "documents" / name;
         std::filesystem::resize_file(path, std::uintmax_t{64} << 30);
 
+        struct : platform::Console {
+            void print(std::string_view line) override { lines.emplace_back(line); }
+            std::vector<std::string> lines;
+        } console;
+        player.options.listener = &console;
         player.launch();
+        const std::string report = "Cannot read " + name + ": File too large (68719476736 bytes)";
+        EXPECT_EQ(std::ranges::count(console.lines, report), isRecord ? 1 : 0);
         EXPECT_EQ(player.scene(), SceneName::startScene);
         EXPECT_EQ(player.record().resumePuzzle.puzzleFileNumber, 30);
         EXPECT_EQ(player.record().settings.milesEarned, 1234);

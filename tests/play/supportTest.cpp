@@ -1,5 +1,6 @@
 // What the support team can talk a player through: restoring progress and rebuilding the record.
 #include "play/support/home.h"
+#include "state/restoreCode.h"
 #include "support/loopbackServer.h"
 
 #include <fmt/core.h>
@@ -88,6 +89,33 @@ TEST_F(Restore, ACodeFromEmailUsBringsAFreshInstallationUpToDate)
     EXPECT_EQ(player.game().hints.get(), 50);
     resumeFlight();
     EXPECT_EQ(player.game().variables.puzzle(), (PuzzleId{PuzzleKind::regular, 815}));
+}
+
+TEST_F(Restore, MilesRestoredAtTheirLimitStayThereThroughTheNextSolveAndStart)
+{
+    GameData onTheOldDevice;
+    onTheOldDevice.resumePuzzle.puzzleFileNumber = 31;
+    onTheOldDevice.settings.milesEarned = state::maxCount;
+    serve("5", state::buildRestoreCode(onTheOldDevice, 0));
+    player.launchReturning();
+    reachKeypad();
+    enter(player, "5");
+    EXPECT_EQ(answerAlert(player), "Restore Successful");
+    resumeFlight();
+    ASSERT_EQ(player.game().variables.puzzle(), (PuzzleId{PuzzleKind::regular, 31}));
+    player.wait(1s);
+    player.tapAndWait("okButton2.png");
+    player.solve();
+    ASSERT_TRUE(player.waitUntil([&] { return player.record().highestPuzzleSolved == 31; }));
+
+    player.launch();
+    const GameData gameData = player.record();
+    EXPECT_EQ(gameData.settings.milesEarned, state::maxCount);
+    EXPECT_EQ(player.backup().milesEarned, state::maxCount);
+    EXPECT_EQ(gameData.resumePuzzle.puzzleFileNumber, 32);
+    EXPECT_EQ(gameData.highestPuzzleOpened, 31);
+    const std::string ownCode = state::buildRestoreCode(gameData, player.game().hints.get());
+    EXPECT_TRUE(state::readRestoreDocument(ownCode, gameData.maxPuzzles)) << ownCode;
 }
 
 TEST_F(Restore, ResumeFlightSeesThatAFinishedJourneyHasBeenWoundBack)

@@ -1,6 +1,11 @@
 #include "platform/desktop/diskFiles.h"
 #include "play/support/home.h"
 
+#include <fmt/core.h>
+
+#include <filesystem>
+#include <fstream>
+
 namespace roamly::play {
 namespace {
 
@@ -28,21 +33,22 @@ struct HeardLines final : platform::Console {
     std::vector<std::string> lines;
 };
 
-/// The device's own files, but for a privacy policy that cannot be read.
-class WithoutPolicy final : public platform::Files {
+/// The device's own files, but for a privacy policy that lies where the game may write, and that a
+/// test can take away or make too large to read.
+class MovedPolicy final : public platform::Files {
 public:
-    explicit WithoutPolicy(const std::string& dataDirectory)
-        : disk_(platform::desktop::findDirectories(dataDirectory), ignored_)
+    MovedPolicy(const std::string& dataDirectory, platform::Console& console)
+        : disk_(platform::desktop::findDirectories(dataDirectory), console)
     {
     }
 
-    bool exists(const platform::FilePath& file) const override
-    {
-        return disk_.exists(beyondReach(file));
-    }
+    static inline const platform::FilePath policy{"privacyPolicy.txt",
+                                                  platform::Directory::temporary};
+
+    bool exists(const platform::FilePath& file) const override { return disk_.exists(moved(file)); }
     platform::FileReading readOrExplain(const platform::FilePath& file) const override
     {
-        return disk_.readOrExplain(beyondReach(file));
+        return disk_.readOrExplain(moved(file));
     }
     bool write(const platform::FilePath& file, std::string_view content) override
     {
@@ -50,16 +56,14 @@ public:
     }
     void remove(const platform::FilePath& file) override { disk_.remove(file); }
 
+    std::string pathOf(const platform::FilePath& file) const { return *disk_.locate(file); }
+
 private:
-    /// The same name where no such file lies.
-    static platform::FilePath beyondReach(const platform::FilePath& file)
+    static platform::FilePath moved(const platform::FilePath& file)
     {
-        if (file == platform::FilePath("privacyPolicy.txt"))
-            return {file.name, platform::Directory::temporary};
-        return file;
+        return file == platform::FilePath("privacyPolicy.txt") ? policy : file;
     }
 
-    HeardLines ignored_;
     platform::desktop::DiskFiles disk_;
 };
 
@@ -178,22 +182,39 @@ TEST(Tutorial, SkippingStillAsksForConsentButOnlyOnce)
 
 TEST(PrivacyPolicy, OnlyTheSettingsPanelSaysWhyItCannotBeRead)
 {
-    Player player;
-    HeardLines heard;
-    WithoutPolicy files(*player.options.dataDirectory);
-    player.options.listener = &heard;
-    player.options.files = &files;
-    player.options.country = "FR";
-    passTheWelcome(player);
-    player.tapAndWait("privacyPolicyButton.png");
-    EXPECT_THAT(heard.lines, testing::Not(testing::Contains(testing::HasSubstr("privacyPolicy"))));
+    const std::uintmax_t tooLarge = platform::maxFileBytes(platform::Directory::temporary) + 1;
+    const std::pair<std::optional<std::uintmax_t>, std::string> policies[] = {
+        {std::nullopt, "File error: privacyPolicy.txt: No such file or directory"},
+        {tooLarge,
+         fmt::format("File error: privacyPolicy.txt: File too large ({} bytes)", tooLarge)},
+    };
+    for (const auto& [size, failure] : policies) {
+        SCOPED_TRACE(failure);
+        Player player;
+        HeardLines heard;
+        MovedPolicy files(*player.options.dataDirectory, heard);
+        if (size) {
+            const std::string path = files.pathOf(MovedPolicy::policy);
+            std::ofstream(path).close();
+            std::filesystem::resize_file(path, *size);
+        }
+        player.options.listener = &heard;
+        player.options.files = &files;
+        player.options.country = "FR";
+        passTheWelcome(player);
+        player.tapAndWait("privacyPolicyButton.png");
 
-    player.launchReturning();
-    pressOnCard(player, storeCard, "Settings");
-    player.tapAndWait("Privacy Policy");
-    EXPECT_TRUE(player.sees("privacyPanelLabel.png"));
-    EXPECT_THAT(heard.lines,
-                testing::Contains("File error: privacyPolicy.txt: No such file or directory"));
+        player.launchReturning();
+        pressOnCard(player, storeCard, "Settings");
+        player.tapAndWait("Privacy Policy");
+        EXPECT_TRUE(player.sees("privacyPanelLabel.png"));
+        std::vector<std::string> aboutThePolicy;
+        std::ranges::copy_if(heard.lines, std::back_inserter(aboutThePolicy),
+                             [](std::string_view line) {
+                                 return line.find("privacyPolicy") != std::string_view::npos;
+                             });
+        EXPECT_THAT(aboutThePolicy, testing::ElementsAre(failure));
+    }
 }
 
 } // namespace

@@ -52,6 +52,18 @@ TEST_F(Legs, AGrantMarksTheBonusPuzzlesOfANewTierOnly)
     EXPECT_EQ(settings.milesToNextHint, 7500 - 599);
 }
 
+TEST_F(Legs, MilesStopAtTheLargestCountThatTheRecordReadsBack)
+{
+    settings.milesEarned = state::maxCount - 50;
+    settings.milesToNextHint = 50 - state::maxCount;
+    grantMiles(settings, journey, 94);
+    EXPECT_EQ(settings.milesEarned, state::maxCount);
+    EXPECT_EQ(settings.milesToNextHint, -state::maxCount);
+    addMiles(settings, -2 * state::maxCount);
+    EXPECT_EQ(settings.milesEarned, 0);
+    EXPECT_EQ(settings.milesToNextHint, state::maxCount);
+}
+
 TEST(Interstitials, ComeCloserTogetherAsTheJourneyGoesOn)
 {
     std::vector<int> followed;

@@ -2,6 +2,7 @@
 #include "state/recordFormat.h"
 
 #include <fmt/core.h>
+#include <functional>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -197,6 +198,233 @@ TEST_F(RecordsTest, ANumberThatARebuildDoesNotRestoreIsBroughtIntoRange)
     EXPECT_EQ(gameData.settings.frequentFlyerTier, 4);
     EXPECT_FALSE(gameData.settings.hideTime);
     EXPECT_EQ(gameData.savedRegularPuzzles[1].savedTime, maxPuzzleSeconds);
+}
+
+/// Where the backup keeps the field of a record's leaf, if it keeps it at all.
+std::optional<std::string> backupPointerOf(std::string leaf, const Json& backup)
+{
+    if (leaf.starts_with("/settings/"))
+        leaf.erase(0, std::string_view("/settings").size());
+    else if (leaf == "/resumePuzzle/puzzleFileNumber" || leaf == "/highestPuzzleSolved")
+        leaf = "/puzzleFileNumber";
+    return backup.contains(Json::json_pointer(leaf)) ? std::optional(leaf) : std::nullopt;
+}
+
+/// What a mend in place of a leaf may change: the leaf, the list that holds it, and what a record
+/// lacking that field is given besides.
+bool mayChange(const std::string& leaf, const std::string& changed)
+{
+    std::string field = leaf.substr(0, leaf.find_last_of('/'));
+    if (!std::isdigit(static_cast<unsigned char>(leaf.back())))
+        field = leaf;
+    const auto within = [&](const std::string& prefix) {
+        return changed == prefix || changed.starts_with(prefix + "/");
+    };
+    return within(field) || (leaf == "/lastStreakDay" && within("/streakTimeArray")) ||
+           (leaf == "/settings/backgroundNumber" && within("/settings/backgroundParticles"));
+}
+
+/// The leaves of a record, leaving out all but a few of its bonus and inflight entries.
+std::vector<std::string> leavesOf(const Json& record)
+{
+    std::vector<std::string> leaves;
+    const Json flat = record.flatten();
+    for (const auto& leaf : flat.items()) {
+        const std::string& key = leaf.key();
+        const bool isFewEntries =
+            key.starts_with("/bonusPuzzle/") || key.starts_with("/inflightPuzzle/");
+        if (!leaf.value().is_null() && (!isFewEntries || key.starts_with("/bonusPuzzle/0/") ||
+                                        key.starts_with("/inflightPuzzle/179/")))
+            leaves.push_back(key);
+    }
+    return leaves;
+}
+
+std::vector<std::string> changedLeaves(const Json& before, const Json& after)
+{
+    const Json flatBefore = before.flatten();
+    const Json flatAfter = after.flatten();
+    std::vector<std::string> changed;
+    for (const Json* side : {&flatBefore, &flatAfter})
+        for (const auto& leaf : side->items())
+            if (flatBefore.value(leaf.key(), Json()) != flatAfter.value(leaf.key(), Json()))
+                changed.push_back(leaf.key());
+    return changed;
+}
+
+TEST_F(RecordsTest, ADamagedFieldIsRebuiltOnlyWhereTheBackupRestoresItAndElseMendedInPlace)
+{
+    const Json sound = Json::parse(toJson(seasonedPlayer()));
+    const Json goodBackup = Json::parse(toJson(backupOf(seasonedPlayer())));
+    files.put(recordFile, sound.dump());
+    files.put(backupFile, goodBackup.dump());
+    start();
+    const Json asStarted = Json::parse(*files.read(recordFile));
+
+    enum class Backup { good, missing, equallyDamaged };
+    for (const std::string& leaf : leavesOf(sound)) {
+        const auto inBackup = backupPointerOf(leaf, goodBackup);
+        for (const char* hostile : {"null", "1e300", "[[]]"}) {
+            for (const Backup backup : {Backup::good, Backup::missing, Backup::equallyDamaged}) {
+                SCOPED_TRACE(fmt::format("{} = {}, backup {}", leaf, hostile, int(backup)));
+                Json damaged = sound;
+                damaged[Json::json_pointer(leaf)] = Json::parse(hostile);
+                files.put(recordFile, damaged.dump());
+                Json damagedBackup = goodBackup;
+                if (inBackup && backup == Backup::equallyDamaged)
+                    damagedBackup[Json::json_pointer(*inBackup)] = Json::parse(hostile);
+                files.put(backupFile, damagedBackup.dump());
+                if (backup == Backup::missing)
+                    files.remove(backupFile);
+
+                const GameData gameData = start().gameData;
+                EXPECT_EQ(hints->get(), 0);
+                if (inBackup && backup == Backup::good) {
+                    EXPECT_EQ(gameData.highestPuzzleOpened, 0) << "rebuilt";
+                    EXPECT_EQ(gameData.resumePuzzle.puzzleFileNumber, 23);
+                    continue;
+                }
+                for (const std::string& changed :
+                     changedLeaves(asStarted, Json::parse(*files.read(recordFile))))
+                    EXPECT_TRUE(mayChange(leaf, changed)) << changed << " changed too";
+            }
+        }
+    }
+}
+
+TEST_F(RecordsTest, ADamagedBackupFieldCostsARebuildOnlyThatField)
+{
+    const Json goodBackup = Json::parse(toJson(backupOf(seasonedPlayer())));
+    for (const std::string& leaf : leavesOf(goodBackup)) {
+        for (const char* hostile : {"null", "1e300", "[[]]"}) {
+            SCOPED_TRACE(leaf + " = " + hostile);
+            Json damaged = goodBackup;
+            damaged[Json::json_pointer(leaf)] = Json::parse(hostile);
+            files.put(backupFile, damaged.dump());
+            files.remove(recordFile);
+
+            const GameData gameData = start().gameData;
+            EXPECT_EQ(hints->get(), 0);
+            const std::string field = leaf.substr(0, leaf.find('/', 1));
+            for (const std::string& changed :
+                 changedLeaves(goodBackup, Json::parse(toJson(backupOf(gameData)))))
+                EXPECT_TRUE(mayChange(field, changed)) << changed << " changed too";
+        }
+    }
+}
+
+TEST_F(RecordsTest, WithoutAUsableBackupAnImpossibleNumberIsMendedFromTheRecordOrIntoRange)
+{
+    struct Mend {
+        const char* pointer;
+        const char* value;
+        std::function<bool(const GameData&)> isMended;
+    };
+    const Mend mends[] = {
+        {"/resumePuzzle/puzzleFileNumber", "-1",
+         [](const GameData& g) { return g.resumePuzzle.puzzleFileNumber == 23; }},
+        {"/resumePuzzle/puzzleFileNumber", "2147483648",
+         [](const GameData& g) { return g.resumePuzzle.puzzleFileNumber == 23; }},
+        {"/highestPuzzleSolved", "2147483648",
+         [](const GameData& g) { return g.highestPuzzleSolved == 22; }},
+        {"/highestPuzzleSolved", "-1",
+         [](const GameData& g) { return g.highestPuzzleSolved == 22; }},
+        {"/settings/milesEarned", "-1",
+         [](const GameData& g) { return g.settings.milesEarned == 0; }},
+        {"/settings/milesEarned", "300.5",
+         [](const GameData& g) { return g.settings.milesEarned == 300; }},
+        {"/settings/milesEarned", "1000000094",
+         [](const GameData& g) { return g.settings.milesEarned == maxCount; }},
+        {"/settings/milesToNextHint", "null",
+         [](const GameData& g) { return g.settings.milesToNextHint == milesForFreeHint; }},
+        {"/settings/citiesVisited", "-1",
+         [](const GameData& g) { return g.settings.citiesVisited == 0; }},
+        {"/settings/backgroundNumber", "9",
+         [](const GameData& g) { return g.settings.backgroundNumber == Theme::autumn; }},
+        {"/coinCollection/total", "-9",
+         [](const GameData& g) { return g.coinCollection.total == 0; }},
+        {"/lastStreakDay", "501", [](const GameData& g) { return g.streakTimeArray.empty(); }},
+    };
+    for (const bool hasBackup : {false, true}) {
+        for (const auto& [pointer, value, isMended] : mends) {
+            SCOPED_TRACE(fmt::format("{} = {}, {}", pointer, value, hasBackup));
+            files.put(recordFile, seasonedPlayerWith(pointer, value));
+            files.remove(backupFile);
+            if (hasBackup) {
+                Json backup = Json::parse(toJson(backupOf(seasonedPlayer())));
+                backup[Json::json_pointer(*backupPointerOf(pointer, backup))] = Json::parse(value);
+                // Impossible there too, where it would not be in the record.
+                if (std::string_view(pointer) == "/settings/milesToNextHint")
+                    backup["milesToNextHint"] = "x";
+                files.put(backupFile, backup.dump());
+            }
+            const GameData gameData = start().gameData;
+            EXPECT_TRUE(isMended(gameData));
+            EXPECT_EQ(gameData.highestPuzzleOpened, 23);
+            EXPECT_EQ(gameData.settings.frequentFlyerTier, 3);
+            EXPECT_EQ(gameData.savedRegularPuzzles.size(), 2U);
+        }
+    }
+}
+
+TEST_F(RecordsTest, ARecordFromBeforeTheBackupKeepsItsProgress)
+{
+    Json json = Json::parse(toJson(seasonedPlayer()));
+    json["settings"].erase("milesEarned");
+    json["settings"].erase("milesToNextHint");
+    files.put(recordFile, json.dump());
+
+    const auto [gameData, isBrandNewPlayer] = start();
+    EXPECT_FALSE(isBrandNewPlayer);
+    EXPECT_EQ(hints->get(), 0);
+    EXPECT_EQ(gameData.resumePuzzle.puzzleFileNumber, 23);
+    EXPECT_EQ(gameData.highestPuzzleOpened, 23);
+    EXPECT_EQ(gameData.settings.frequentFlyerTier, 3);
+    EXPECT_EQ(gameData.settings.milesEarned, 0);
+    EXPECT_EQ(gameData.settings.milesToNextHint, milesForFreeHint);
+    EXPECT_TRUE(records->loadBackup() == backupOf(gameData));
+}
+
+TEST_F(RecordsTest, ANumberThatNoRebuildRestoresIsMendedInPlaceEvenWithABackup)
+{
+    const std::pair<const char*, const char*> damage[] = {
+        {"/bonusPuzzle/0/bestTime", "-1"},
+        {"/bonusPuzzle/1/bestTime", "1e300"},
+        {"/inflightPuzzle/0/bestTime", "-1e300"},
+        {"/inflightPuzzle/1/bestTime", "2147483648"},
+        {"/savedRegularPuzzles/1/bestTime", "9223372036854775808"},
+        {"/bonusPuzzle/2/bestTime", "-9223372036854775808"},
+        {"/settings/ticketArray", "[null]"},
+        {"/settings/ticketArray", "[\"2\"]"},
+        {"/settings/ticketArray", "\"abc\""},
+        {"/settings/ticketArray", "[3, null, 1]"},
+        {"/settings/hideTime", "\"yes\""},
+        {"/dailyPuzzle", "5"},
+        {"/savedRegularPuzzles/1/savedHints/0/hintLetter", "7"},
+    };
+    for (const auto& [pointer, value] : damage) {
+        SCOPED_TRACE(fmt::format("{} = {}", pointer, value));
+        files.put(recordFile, seasonedPlayerWith(pointer, value));
+        files.put(backupFile, toJson(backupOf(seasonedPlayer())));
+
+        const GameData gameData = start().gameData;
+        EXPECT_EQ(gameData.highestPuzzleOpened, 23);
+        EXPECT_EQ(gameData.settings.frequentFlyerTier, 3);
+        EXPECT_EQ(gameData.savedRegularPuzzles.size(), 2U);
+        EXPECT_EQ(gameData.savedRegularPuzzles[1].savedAnswers.size(), 2U);
+        for (const auto* list : {&gameData.bonusPuzzle, &gameData.inflightPuzzle})
+            for (const PuzzleProgress& entry : *list)
+                EXPECT_TRUE(entry.bestTime >= 0 && entry.bestTime <= maxCount);
+    }
+    const auto ticketsOf = [this](const char* tickets) {
+        files.put(recordFile, seasonedPlayerWith("/settings/ticketArray", tickets));
+        return start().gameData.settings.ticketArray;
+    };
+    EXPECT_THAT(ticketsOf("[3, null, \"2\", 1]"),
+                testing::ElementsAre(TicketKind::cityPick, TicketKind::scratch));
+    files.put(recordFile, seasonedPlayerWith("/bonusPuzzle/1/bestTime", "1e300"));
+    EXPECT_EQ(start().gameData.bonusPuzzle[1].bestTime, maxCount);
+    EXPECT_EQ(records->load().bonusPuzzle[0].bestTime, 95);
 }
 
 TEST_F(RecordsTest, ABadBackupFieldReadsAsANewRecordsValue)

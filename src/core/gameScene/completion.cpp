@@ -27,8 +27,10 @@ struct Solve {
 
 void countInStatistics(const Solve& solve)
 {
-    ++solve.gameData.settings.numberOfPuzzlesCompleted;
-    solve.gameData.settings.timeSpentSolvingPuzzles += solve.seconds;
+    state::GameSettings& settings = solve.gameData.settings;
+    settings.numberOfPuzzlesCompleted = state::raised(settings.numberOfPuzzlesCompleted, 1);
+    settings.timeSpentSolvingPuzzles =
+        state::raised(settings.timeSpentSolvingPuzzles, solve.seconds);
 }
 
 rewards::SolveTimes recordTime(const Solve& solve)

@@ -51,6 +51,15 @@ std::error_code writeAndSync(int descriptor, std::string_view content)
     return ::fsync(descriptor) == 0 ? std::error_code() : lastError();
 }
 
+/// The draft's name is the game's own, so whatever stands there is taken away first: a pipe or a
+/// device would hold the opening, or the writing, until something at the other end took notice.
+int openDraft(const std::string& draft)
+{
+    if (::unlink(draft.c_str()) != 0 && errno == EISDIR)
+        ::rmdir(draft.c_str());
+    return ::open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+}
+
 std::error_code replaceFile(const fs::path& target, std::string_view content)
 {
     std::error_code error;
@@ -60,8 +69,7 @@ std::error_code replaceFile(const fs::path& target, std::string_view content)
 
     // One name for every attempt, so that a killed process leaves no growing litter.
     const std::string draft = target.string() + ".new";
-    const int descriptor =
-        ::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+    const int descriptor = openDraft(draft);
     if (descriptor < 0)
         return lastError();
     error = writeAndSync(descriptor, content);
@@ -112,17 +120,19 @@ bool DiskFiles::exists(const FilePath& file) const
 
 FileReading DiskFiles::readOrExplain(const FilePath& file) const
 {
-    const auto failed = [&](const std::error_code& error) {
-        return FileReading{.failure = fmt::format("{}: {}", file.name, error.message())};
+    const auto failed = [&](const std::error_code& error, std::string_view detail = "") {
+        return FileReading{.failure = fmt::format("{}: {}{}", file.name, error.message(), detail)};
     };
-    std::error_code error;
-    const auto path = locateWhole(file, error);
+    const auto path = locate(file);
     if (!path)
-        return failed(error);
-    // Asked again, since the file may have grown in the meantime.
+        return failed(std::make_error_code(std::errc::permission_denied));
+    std::error_code error;
     const auto size = fs::file_size(*path, error);
-    if (error || size > maxFileBytes(file.directory))
-        return failed(error ? error : std::make_error_code(std::errc::file_too_large));
+    if (error)
+        return failed(error);
+    if (size > maxFileBytes(file.directory))
+        return failed(std::make_error_code(std::errc::file_too_large),
+                      fmt::format(" ({} bytes)", size));
 
     std::string content(size, '\0');
     errno = 0;
@@ -160,25 +170,10 @@ std::optional<std::string> DiskFiles::locate(const FilePath& file) const
 
 std::optional<std::string> DiskFiles::locateWhole(const FilePath& file) const
 {
-    std::error_code ignored;
-    return locateWhole(file, ignored);
-}
-
-std::optional<std::string> DiskFiles::locateWhole(const FilePath& file, std::error_code& why) const
-{
     auto path = locate(file);
-    if (!path) {
-        why = std::make_error_code(std::errc::permission_denied);
+    std::error_code error;
+    if (!path || fs::file_size(*path, error) > maxFileBytes(file.directory) || error)
         return std::nullopt;
-    }
-    const auto size = fs::file_size(*path, why);
-    if (why)
-        return std::nullopt;
-    if (size > maxFileBytes(file.directory)) {
-        console_.print(fmt::format("Cannot read {}: it holds {} bytes", file.name, size));
-        why = std::make_error_code(std::errc::file_too_large);
-        return std::nullopt;
-    }
     return path;
 }
 

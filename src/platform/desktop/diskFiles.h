@@ -6,7 +6,6 @@
 
 #include <optional>
 #include <string>
-#include <system_error>
 
 namespace roamly::platform::desktop {
 
@@ -36,8 +35,6 @@ public:
     std::optional<std::string> locateWhole(const FilePath& file) const;
 
 private:
-    /// The same, and otherwise why not.
-    std::optional<std::string> locateWhole(const FilePath& file, std::error_code& why) const;
     std::optional<std::string> locateWritable(const FilePath& file) const;
 
     Directories directories_;
