@@ -216,13 +216,13 @@ TEST_P(DoubleTapsAt, LeadIntoOneScreen)
         {"a tier row",
          [](Solver& p) {
              p.launchFlownTo(10, [&](GameData& gameData) {
-                 gameData.settings.frequentFlyerTier = 3;
-                 gameData.settings.milesEarned = p.game().journey.tier(3).milage;
+                 gameData.settings.frequentFlyerTier = 4;
+                 gameData.settings.milesEarned = p.game().journey.tier(4).milage;
              });
              p.game().goTo(SceneName::tierMenu);
              p.wait(1s);
          },
-         [](Player& p) { return named(p.game().journey.tier(2).frequentFlyerTierName)(p); },
+         [](Player& p) { return named(p.game().journey.tier(4).frequentFlyerTierName)(p); },
          [](Solver& p) { expectScene(p, SceneName::perkMenu); }},
     };
     runRows(rows, GetParam());
@@ -471,7 +471,8 @@ TEST(DeliberatePlay, IsNeverHeld)
                    .logicNumber != 1)
             ++puzzle;
         player.launchAt(puzzle);
-        pressOnCard(player, playCard, "Resume Flight");
+        player.wait(1500ms);
+        player.tap("Resume Flight");
         player.wait(100ms);
         const std::string word = player.puzzle().puzzleAnswers.at(0);
         player.dragWord(word);
