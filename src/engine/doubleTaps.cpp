@@ -25,10 +25,9 @@ bool DoubleTaps::begin(Point position, Milliseconds now)
     const std::vector<Object*> listeners = search_(position);
     if (!listeners.empty() && listeners.front()->takesRepeats)
         return false;
-    return std::ranges::equal(listeners, lastTap_->listeners,
-                              [](Object* now, const Listener& then) {
-                                  return now == then.object.get();
-                              });
+    return std::ranges::equal(
+        listeners, lastTap_->listeners,
+        [](Object* now, const Listener& then) { return now == then.object.get(); });
 }
 
 bool DoubleTaps::isTap(const Touch& touch, Milliseconds now)

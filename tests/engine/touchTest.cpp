@@ -94,11 +94,12 @@ TEST_F(DoubleTaps, TheSecondTapReachesNothingUnlessItComesLateOrElsewhere)
         Milliseconds gap;
         int buttonNotes;
     } cases[] = {
-        {{0, 0}, 0ms, 2},     {{0, 0}, 20ms, 2},   {{30, 20}, 250ms, 2}, {{0, 0}, 490ms, 2},
-        {{0, 0}, 500ms, 4},   {{0, 45}, 20ms, 4},  {{0, 0}, 2s, 4},
+        {{0, 0}, 0ms, 2},   {{0, 0}, 20ms, 2},  {{30, 20}, 250ms, 2}, {{0, 0}, 490ms, 2},
+        {{0, 0}, 500ms, 4}, {{0, 45}, 20ms, 4}, {{0, 0}, 2s, 4},
     };
     for (const auto& [second, gap, buttonNotes] : cases) {
-        SCOPED_TRACE(testing::Message() << second.x << ", " << second.y << " after " << gap.count());
+        SCOPED_TRACE(testing::Message()
+                     << second.x << ", " << second.y << " after " << gap.count());
         tapTwice(second, gap);
         EXPECT_EQ(std::ranges::count(takeNotes(), "button"), buttonNotes);
         wait(1s);

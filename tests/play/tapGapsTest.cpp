@@ -17,7 +17,6 @@ namespace {
 using state::Theme;
 using state::TicketKind;
 
-
 /// As fast as a finger can, a quick and an unhurried double tap, and nearly as slow as one goes.
 constexpr Milliseconds doubleTapGaps[] = {20ms, 140ms, 250ms, 450ms};
 
@@ -270,8 +269,8 @@ TEST_P(DoubleTapsAt, ReachNothingOnAPanelSlidingIn)
          },
          named("storeInflightMagazine.png"),
          [](Solver& p) { expectScene(p, SceneName::startScene); }},
-        {"\"Daily Puzzles\"", [](Solver& p) { launchAndPull(p, playCard); },
-         named("Daily Puzzles"), [](Solver& p) { expectScene(p, SceneName::startScene); }},
+        {"\"Daily Puzzles\"", [](Solver& p) { launchAndPull(p, playCard); }, named("Daily Puzzles"),
+         [](Solver& p) { expectScene(p, SceneName::startScene); }},
     };
     runRows(rows, GetParam());
 }
@@ -401,7 +400,9 @@ TEST_P(DoubleTapsAt, FlipASettingOnce)
              theme = p.record().settings.backgroundNumber;
          },
          [&](Player& p) { return named(themeName)(p); },
-         [&](Solver& p) { EXPECT_EQ(p.record().settings.backgroundNumber, state::themeAfter(theme)); }},
+         [&](Solver& p) {
+             EXPECT_EQ(p.record().settings.backgroundNumber, state::themeAfter(theme));
+         }},
         {"the hide-timer button",
          [](Solver& p) {
              // Keeps the banner about ads away.
