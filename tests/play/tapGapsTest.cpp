@@ -95,6 +95,16 @@ void reachSettings(Solver& player)
     pressOnCard(player, storeCard, "Settings");
 }
 
+/// As a new player in a country that asks for consent, pressing a button of the tutorial.
+void openTutorialIn(Solver& player, const char* country, const char* button)
+{
+    player.options.country = country;
+    player.launch();
+    player.wait(2s);
+    player.tap(button);
+    player.wait(1s);
+}
+
 void reachMenu(Solver& player, SceneName menu)
 {
     player.launchFlownTo(10);
@@ -176,9 +186,12 @@ void runRows(const std::vector<Row>& rows, Milliseconds gap)
         player.takeEvents("storePage");
         player.takeEvents("mail");
         const Point spot = row.spot(player);
+        player.takeEvents("sound");
         player.tapAt(spot);
         player.wait(gap);
         player.tapAt(spot);
+        EXPECT_LE(std::ranges::count(player.takeEventNames("sound"), "audio/clickSound.wav"), 1)
+            << "the second tap is silent";
         player.wait(1500ms);
         row.expectOneAct(player);
     }
@@ -426,13 +439,7 @@ TEST_P(DoubleTapsAt, FlipASettingOnce)
          named("Analytics"),
          [&](Solver& p) { EXPECT_NE(p.record().settings.googleConsent, googleConsent); }},
         {"the consent panel's toggle",
-         [](Solver& p) {
-             p.options.country = "GB";
-             p.launch();
-             p.wait(2s);
-             p.tap("skipTutorialButton.png");
-             p.wait(1s);
-         },
+         [](Solver& p) { openTutorialIn(p, "GB", "skipTutorialButton.png"); },
          named("consentButton.png"),
          [](Solver& p) { EXPECT_TRUE(p.sees("consentButtonDown.png")); }},
         {"a question of the FAQ",
@@ -443,14 +450,7 @@ TEST_P(DoubleTapsAt, FlipASettingOnce)
          named("Got a new phone or tablet?"),
          [](Solver& p) { EXPECT_TRUE(showsTextStarting(p, "Your progress")); }},
         {"the consent panel's greyed OK",
-         [](Solver& p) {
-             p.options.country = "FR";
-             p.launch();
-             p.wait(2s);
-             p.tap("Let's get going!");
-             p.wait(1s);
-         },
-         named("okButton3Grey.png"),
+         [](Solver& p) { openTutorialIn(p, "FR", "Let's get going!"); }, named("okButton3Grey.png"),
          [](Solver& p) {
              EXPECT_TRUE(p.record().settings.googleConsent);
              EXPECT_TRUE(p.sees("okButton3.png")) << "the panel stays until OK is pressed";
@@ -500,39 +500,36 @@ TEST(DeliberatePlay, IsNeverHeld)
     }
 }
 
-TEST(DeliberatePlay, KeepsEveryKeyAndEveryQuickTapElsewhere)
+TEST(DeliberatePlay, CountsTwelveKeypadDigits40MsApart)
 {
-    {
-        SCOPED_TRACE("twelve keypad digits 40 ms apart");
-        Solver player;
-        reachSettings(player);
-        openKeypad(player);
-        for (const char digit : std::string_view("112233445566")) {
-            player.tap(fmt::format("numberButton{}.png", digit));
-            player.wait(40ms);
-        }
-        EXPECT_TRUE(player.sees("112233445566"));
+    Solver player;
+    reachSettings(player);
+    openKeypad(player);
+    for (const char digit : std::string_view("112233445566")) {
+        player.tap(fmt::format("numberButton{}.png", digit));
+        player.wait(40ms);
     }
-    {
-        SCOPED_TRACE("two buttons 200 ms apart");
+    EXPECT_TRUE(player.sees("112233445566"));
+}
+
+TEST(DeliberatePlay, TakesQuickTapsOnTwoButtonsAndSlowOnesOnOne)
+{
+    const struct {
+        const char* second;
+        Milliseconds gap;
+        double volume;
+        bool isFlairOn;
+    } pairs[] = {{"Puzzle 'Flair'", 200ms, 0, false}, {"Sound", 700ms, 1, true}};
+    for (const auto& [second, gap, volume, isFlairOn] : pairs) {
+        SCOPED_TRACE(fmt::format("\"Sound\", then {} ms later {}", gap.count(), second));
         Solver player;
         reachSettings(player);
         player.tap("Sound");
-        player.wait(200ms);
-        player.tap("Puzzle 'Flair'");
+        player.wait(gap);
+        player.tap(second);
         player.wait(1s);
-        EXPECT_EQ(player.driver().audio().masterVolume(), 0);
-        EXPECT_FALSE(player.record().settings.ratePuzzleOn);
-    }
-    {
-        SCOPED_TRACE("a toggle tapped twice 700 ms apart");
-        Solver player;
-        reachSettings(player);
-        player.tap("Sound");
-        player.wait(700ms);
-        player.tap("Sound");
-        player.wait(1s);
-        EXPECT_EQ(player.driver().audio().masterVolume(), 1);
+        EXPECT_EQ(player.driver().audio().masterVolume(), volume);
+        EXPECT_EQ(player.record().settings.ratePuzzleOn, isFlairOn);
     }
 }
 
