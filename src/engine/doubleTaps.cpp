@@ -27,7 +27,7 @@ bool DoubleTaps::begin(Point position, Milliseconds now)
         return false;
     return std::ranges::equal(
         listeners, lastTap_->listeners,
-        [](Object* now, const Listener& then) { return now == then.object.get(); });
+        [](Object* listener, const Listener& noted) { return listener == noted.object.get(); });
 }
 
 bool DoubleTaps::isTap(const Touch& touch, Milliseconds now)
@@ -58,8 +58,8 @@ std::vector<DoubleTaps::Listener> DoubleTaps::listenersAt(Point position) const
 
 bool DoubleTaps::isUnchangedSince(const LastTap& tap) const
 {
-    const auto isSame = [](const Listener& now, const Listener& then) {
-        return now.object.get() == then.object.get() && now.box == then.box;
+    const auto isSame = [](const Listener& listener, const Listener& noted) {
+        return listener.object.get() == noted.object.get() && listener.box == noted.box;
     };
     return std::ranges::equal(listenersAt(tap.position), tap.listeners, isSame);
 }

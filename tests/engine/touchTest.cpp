@@ -106,6 +106,15 @@ TEST_F(DoubleTaps, TheSecondTapReachesNothingUnlessItComesLateOrElsewhere)
     }
 }
 
+TEST_F(DoubleTaps, ANeighbourThatWasThereAllAlongHearsAQuickTap)
+{
+    addListener(layer, "neighbour", true).position = {100, 0};
+    tap({40, 0});
+    wait(20ms);
+    tap({60, 0});
+    EXPECT_THAT(takeNotes(), ElementsAre("button", "button", "neighbour", "neighbour"));
+}
+
 TEST_F(DoubleTaps, NeverReachWhatTheFirstTapBrought)
 {
     opensPanel = true;
