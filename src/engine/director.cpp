@@ -9,12 +9,12 @@ void Director::go(SceneMaker maker, Milliseconds crossFade)
     request_ = {std::move(maker), crossFade};
 }
 
-void Director::changeScene(Milliseconds holdTouches)
+void Director::changeScene()
 {
     while (request_) {
         dismissCurrent();
         const Request request = *std::exchange(request_, std::nullopt);
-        enter(request, holdTouches);
+        enter(request);
     }
 }
 
@@ -27,10 +27,9 @@ void Director::dismissCurrent()
     static_cast<Object*>(frame_)->retire();
 }
 
-void Director::enter(const Request& request, Milliseconds holdTouches)
+void Director::enter(const Request& request)
 {
     frame_ = &layer_.add<Group>();
-    frame_->holdTouches(holdTouches);
     foreground_ = &frame_->add<Group>();
     scene_ = &request.maker(*frame_);
     foreground_->toFront();

@@ -22,18 +22,13 @@ using SceneMaker = std::function<Scene&(Group&)>;
 
 class Director {
 public:
-    /// A screen entered by a touch takes none for this long, so that the second tap of a double
-    /// tap does not land on whatever the first one led to.
-    static constexpr Milliseconds settleTime{300};
-
     explicit Director(Group& layer) : layer_(layer) {}
 
     /// Of several requests during one event, the last holds.
     void go(SceneMaker maker, Milliseconds crossFade = {});
     bool hasRequest() const { return request_.has_value(); }
-    /// Carries out the waiting request, and any that the new scene makes in turn. The new scene
-    /// takes no touch for `holdTouches`.
-    void changeScene(Milliseconds holdTouches = {});
+    /// Carries out the waiting request, and any that the new scene makes in turn.
+    void changeScene();
 
     /// A layer above all of the current scene that leaves with it. It is there from the start of
     /// the scene's constructor.
@@ -46,7 +41,7 @@ private:
     };
 
     void dismissCurrent();
-    void enter(const Request& request, Milliseconds holdTouches);
+    void enter(const Request& request);
     void finishEntering();
 
     Group& layer_;

@@ -72,11 +72,6 @@ void Object::takeFocus()
     stage_.touches_.focusOn(*this);
 }
 
-void Object::holdTouches(Milliseconds time)
-{
-    touchesHeldUntil_ = std::max(touchesHeldUntil_, stage_.now() + time);
-}
-
 Transform Object::toParent() const
 {
     if (rotation == 0)
@@ -150,10 +145,6 @@ bool Object::findTouchedWithin(Point parentPoint, TouchSearch& search)
     const Transform transform = toParent();
     if (!isShown() || isRetired_ || !transform.isInvertible())
         return false;
-    if (stage_.now() < touchesHeldUntil_) {
-        search.isStopped = search.isHeld = true;
-        return true;
-    }
     const bool isUnder = findTouched(transform.inverse()(parentPoint), search);
     // A shield among the children stands in front of this object's own listener.
     if (search.isStopped)

@@ -72,9 +72,9 @@ public:
     /// Nothing behind a shown shield takes a touch, wherever the shield stands: a panel guards what
     /// lies beneath it from the moment it starts to slide in, not only once it covers it.
     bool isShield = false;
-    /// For a while from now, neither the object nor anything behind it takes a touch, and a touch
-    /// that begins on it reaches nobody: a screen that a tap has just led to, say.
-    void holdTouches(Milliseconds time);
+    /// Takes each tap of a quick series on one spot as a tap of its own, where anything else hears
+    /// only the first of a double tap: a key of a keypad, say.
+    bool takesRepeats = false;
 
     /// The box that the object covers, in its own units.
     virtual Rect bounds() const = 0;
@@ -125,7 +125,6 @@ private:
     TouchListener touchListener_;
     std::shared_ptr<Object*> lifeline_;
     std::optional<Milliseconds> resizingAt_;
-    Milliseconds touchesHeldUntil_{};
 };
 
 /// Refers to an object that may go before its holder does, such as a panel that removes itself.

@@ -70,11 +70,11 @@ bool Stage::renderToPng(Object& object, const FilePath& file)
     });
 }
 
-void Stage::settle(Milliseconds holdSceneTouches)
+void Stage::settle()
 {
     if (director_.hasRequest()) {
         touches_.abandonTouch();
-        director_.changeScene(holdSceneTouches);
+        director_.changeScene();
     }
     // One at a time, since a destructor may remove more.
     while (!discarded_.empty()) {
@@ -87,7 +87,7 @@ void Stage::touch(TouchPhase phase, Point pixel)
 {
     settle();
     touches_.route(phase, toPixels().inverse()(pixel));
-    settle(Director::settleTime);
+    settle();
     requestDrawing();
 }
 
@@ -124,6 +124,10 @@ void Stage::advance(Milliseconds elapsed)
     settle();
     if (scheduler_.advance(elapsed, [this] { settle(); }))
         requestDrawing();
+    if (touches_.releaseLongPress()) {
+        settle();
+        requestDrawing();
+    }
     deliverDownloads();
 }
 
@@ -168,7 +172,9 @@ std::optional<Milliseconds> Stage::idleTime() const
 {
     if (director_.hasRequest())
         return Milliseconds{0};
-    const auto untilWork = scheduler_.idleTime();
+    auto untilWork = scheduler_.idleTime();
+    if (const auto untilPress = touches_.timeToLongPress())
+        untilWork = std::min(untilWork.value_or(*untilPress), *untilPress);
     if (downloads_.empty())
         return untilWork;
     return std::min(untilWork.value_or(downloadPollPeriod), downloadPollPeriod);

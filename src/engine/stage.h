@@ -49,10 +49,12 @@ public:
     /// Writes an object, on the screen or off it, as a PNG with a transparent ground.
     bool renderToPng(Object& object, const FilePath& file);
 
+    /// When a tap is the second of a double tap, and so reaches nobody.
+    DoubleTapRule& doubleTapRule() { return touches_.doubleTapRule(); }
+
     void requestDrawing() { needsDrawing_ = true; }
-    /// Ends an event: changes the scene if asked to, and frees what was removed. A scene entered
-    /// at the end of a touch settles before it takes another.
-    void settle(Milliseconds holdSceneTouches = {});
+    /// Ends an event: changes the scene if asked to, and frees what was removed.
+    void settle();
 
     void touch(TouchPhase phase, Point pixel) override;
     void wheel(Point pixel, double notches) override;

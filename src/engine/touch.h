@@ -32,8 +32,6 @@ struct TouchSearch {
     std::vector<Object*> listeners;
     /// Nothing further back may hear the touch.
     bool isStopped = false;
-    /// It was stopped by an object that holds its touches, so the touch is for nobody.
-    bool isHeld = false;
 };
 
 } // namespace roamly::engine

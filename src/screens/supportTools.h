@@ -11,6 +11,7 @@ inline void onRepeatedTaps(Object& target, int taps, Action action)
 {
     // Shared, because a listener is copied to be called.
     const auto count = std::make_shared<int>(0);
+    target.takesRepeats = true;
     target.onTouch([=](const Touch& touch) {
         if (touch.phase == TouchPhase::ended && ++*count % taps == 0)
             action();

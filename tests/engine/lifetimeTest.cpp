@@ -90,11 +90,11 @@ TEST_F(Lifetime, ASceneChangesOnlyAfterTheEventThatAskedForIt)
     EXPECT_THAT(takeNotes(), ElementsAre("show second", "destroy first"));
 }
 
-TEST_F(Lifetime, AScreenThatATapLeadsToTakesNoTapUntilItHasSettled)
+TEST_F(Lifetime, AScreenThatATapLeadsToTakesADragAtOnceButNotTheSecondTap)
 {
     const SceneMaker next = [&](Group& parent) -> Scene& {
         auto& scene = parent.add<NotingScene>(notes, "next");
-        addHitArea(scene, {100, 100}).onTouch(noteTouch("tap on next"));
+        addHitArea(scene, {100, 100}).onTouch(noteTouch("touch on next"));
         return scene;
     };
     stage.director().go([&](Group& parent) -> Scene& {
@@ -110,13 +110,11 @@ TEST_F(Lifetime, AScreenThatATapLeadsToTakesNoTapUntilItHasSettled)
     takeNotes();
 
     tap();
+    wait(50ms);
     touch(TouchPhase::began, {});
-    wait(Director::settleTime);
-    touch(TouchPhase::ended, {});
-    EXPECT_THAT(takeNotes(), IsEmpty());
-
-    tap();
-    EXPECT_THAT(takeNotes(), ElementsAre("tap on next", "tap on next"));
+    touch(TouchPhase::moved, {0, 30});
+    touch(TouchPhase::ended, {0, 30});
+    EXPECT_THAT(takeNotes(), ElementsAre("touch on next", "touch on next", "touch on next"));
 }
 
 } // namespace

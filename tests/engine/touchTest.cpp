@@ -63,20 +63,111 @@ TEST_F(Touches, NothingBehindAShieldHearsThemWhereverTheShieldStands)
     EXPECT_THAT(takeNotes(), ElementsAre("beneath", "beneath"));
 }
 
-TEST_F(Touches, ATouchThatBeginsOnAHeldObjectReachesNobodyToItsEnd)
-{
-    addListener(layer, "beneath", true).size = {400, 400};
-    auto& panel = layer.add<Group>();
-    addListener(panel, "on the panel", true);
-    addListener(layer, "in front", false).position = {0, 100};
+/// A button, and a panel that its tap brings up over it.
+class DoubleTaps : public Touches {
+protected:
+    DoubleTaps()
+    {
+        button.onTouch([this](const Touch& touch) {
+            notes.push_back("button");
+            if (touch.phase == TouchPhase::ended && opensPanel)
+                addListener(layer, "panel", true).size = {400, 400};
+            return true;
+        });
+    }
 
-    panel.holdTouches(300ms);
+    void tapTwice(Point second, Milliseconds gap)
+    {
+        tap();
+        wait(gap);
+        tap(second);
+    }
+
+    Box& button = addListener(layer, "button", true);
+    bool opensPanel = false;
+};
+
+TEST_F(DoubleTaps, TheSecondTapReachesNothingUnlessItComesLateOrElsewhere)
+{
+    const struct {
+        Point second;
+        Milliseconds gap;
+        int buttonNotes;
+    } cases[] = {
+        {{0, 0}, 0ms, 2},   {{0, 0}, 20ms, 2},  {{30, 20}, 250ms, 2}, {{0, 0}, 490ms, 2},
+        {{0, 0}, 500ms, 4}, {{0, 45}, 20ms, 4}, {{0, 0}, 2s, 4},
+    };
+    for (const auto& [second, gap, buttonNotes] : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << second.x << ", " << second.y << " after " << gap.count());
+        tapTwice(second, gap);
+        EXPECT_EQ(std::ranges::count(takeNotes(), "button"), buttonNotes);
+        wait(1s);
+    }
+}
+
+TEST_F(DoubleTaps, ANeighbourThatWasThereAllAlongHearsAQuickTap)
+{
+    addListener(layer, "neighbour", true).position = {100, 0};
+    tap({40, 0});
+    wait(20ms);
+    tap({60, 0});
+    EXPECT_THAT(takeNotes(), ElementsAre("button", "button", "neighbour", "neighbour"));
+}
+
+TEST_F(DoubleTaps, NeverReachWhatTheFirstTapBrought)
+{
+    opensPanel = true;
+    tapTwice({}, 100ms);
+    EXPECT_THAT(takeNotes(), ElementsAre("button", "button"));
+
+    wait(500ms);
+    tap();
+    EXPECT_THAT(takeNotes(), ElementsAre("panel", "panel"));
+}
+
+TEST_F(DoubleTaps, ATargetThatTakesRepeatsHearsEveryTapUntilATapChangesWhatLiesThere)
+{
+    button.takesRepeats = true;
+    for (int i = 0; i < 3; ++i) {
+        tap();
+        wait(40ms);
+    }
+    EXPECT_EQ(std::ranges::count(takeNotes(), "button"), 6);
+
+    opensPanel = true;
+    tapTwice({}, 40ms);
+    EXPECT_THAT(takeNotes(), ElementsAre("button", "button"));
+}
+
+TEST_F(DoubleTaps, ADragOrALongPressThatBeginsAsOneGoesOnFromWhereTheFingerCameDown)
+{
+    std::vector<Point> positions;
+    button.size = {400, 400};
+    button.onTouch([&](const Touch& touch) {
+        positions.push_back(touch.position);
+        return true;
+    });
+
+    tap();
+    wait(20ms);
     touch(TouchPhase::began, {0, 0});
-    wait(400ms);
-    touch(TouchPhase::moved, {0, 10});
+    touch(TouchPhase::moved, {0, 8});
+    EXPECT_EQ(positions.size(), 2) << "still a tap";
+    wait(20ms);
+    touch(TouchPhase::moved, {0, 60});
+    touch(TouchPhase::ended, {0, 90});
+    EXPECT_THAT(positions, ElementsAre(Point{}, Point{}, Point{}, Point{0, 60}, Point{0, 90}));
+
+    positions.clear();
+    wait(1s);
+    tap();
+    wait(20ms);
+    touch(TouchPhase::began, {0, 0});
+    wait(600ms);
+    EXPECT_EQ(positions.size(), 3) << "pressed as soon as it is too long for a tap";
     touch(TouchPhase::ended, {0, 0});
-    touch(TouchPhase::began, {0, 100});
-    EXPECT_THAT(takeNotes(), ElementsAre("in front", "beneath"));
+    EXPECT_EQ(positions.size(), 4);
 }
 
 /// Twenty rows of 100 in a window of 400 around the screen centre; every fifth is a category.

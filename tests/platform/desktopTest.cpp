@@ -53,16 +53,18 @@ struct ScriptedGame : Application {
     int drawCount = 0;
 };
 
-void pushButton(Uint32 type, int x, int y)
+void pushButton(Uint32 type, int x, int y, Uint8 clicks = 1)
 {
-    SDL_Event event{.button = {.type = type, .button = SDL_BUTTON_LEFT, .x = x, .y = y}};
+    SDL_Event event{
+        .button = {.type = type, .button = SDL_BUTTON_LEFT, .clicks = clicks, .x = x, .y = y}};
     SDL_PushEvent(&event);
 }
 
-void click(int x, int y)
+/// The system counts the clicks of a quick series on one spot.
+void click(int x, int y, Uint8 clicks = 1)
 {
-    pushButton(SDL_MOUSEBUTTONDOWN, x, y);
-    pushButton(SDL_MOUSEBUTTONUP, x, y);
+    pushButton(SDL_MOUSEBUTTONDOWN, x, y, clicks);
+    pushButton(SDL_MOUSEBUTTONUP, x, y, clicks);
 }
 
 void pushWindowEvent(Uint8 kind)
@@ -115,6 +117,18 @@ TEST_F(DesktopTest, AlertsTakeEveryTouchAndAreAnsweredInTurn)
     desktop->run(game);
     EXPECT_THAT(game.log,
                 ElementsAre("began", "cancelled", "first1", "second2", "began", "ended", "exit"));
+}
+
+TEST_F(DesktopTest, ADoubleClickPressesNothingOnTheAlertThatItsFirstClickBrought)
+{
+    const auto ask = [&] {
+        native().showAlert({"Rebuild", "Are you sure?", {"No", "Yes"}},
+                           [this](int button) { game.log.push_back(std::to_string(button)); });
+    };
+    game.script = {[] { click(370, 530); }, ask, [] { click(370, 530, 2); },
+                   [] { click(370, 530, 3); }, [] { click(370, 530); }};
+    desktop->run(game);
+    EXPECT_THAT(game.log, ElementsAre("began", "ended", "2", "exit"));
 }
 
 TEST_F(DesktopTest, StartingTheWindowLeavesTheEnvironmentAsItWas)

@@ -258,6 +258,7 @@ TEST_F(AdNetworks, TheStoreApologisesUntilAVideoIsReady)
     ASSERT_TRUE(player.driver().alert());
     EXPECT_THAT(player.driver().alert()->message, HasSubstr("'Low Fill.' If you have disabled"));
     player.driver().pressAlertButton(1);
+    player.wait(1s);
 
     sdk.report("ironsource", AdEvent::rewardedVideoAvailable);
     sdk.takeCalls();

@@ -228,7 +228,7 @@ TEST_F(FirstSolve, ANewTierIsCelebratedBeforeItsOneInterstitial)
     player.tap("statusShareButton.png");
     player.wait(1s);
     player.tap("Done");
-    player.wait(300ms);
+    player.wait(1s);
     EXPECT_THAT(player.takeEvents("share"), IsEmpty());
 
     player.doubleTap("continueOnwardButton.png");

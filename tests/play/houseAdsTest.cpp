@@ -22,14 +22,14 @@ TEST(HouseAd, HoldsTheScreenForFiveSecondsAndThenLeadsIntoTheFunPack)
     const Point funPackButton = player.find("Fun Pack").value().box.centre();
     player.tapAt(funPackButton);
 
-    player.tapAt(adOffer);
-    EXPECT_EQ(player.takeEvents("storePage").size(), 1U);
     for (const char* count : {"5", "4", "3", "2"}) {
         player.wait(1s);
         EXPECT_TRUE(player.sees(count));
         player.tapAt(adCorner);
         player.tap("Daily Puzzle");
     }
+    player.tapAt(adOffer);
+    EXPECT_EQ(player.takeEvents("storePage").size(), 1U);
     player.wait(1400ms);
     EXPECT_FALSE(player.sees("1"));
     EXPECT_EQ(player.scene(), SceneName::startScene);

@@ -93,6 +93,7 @@ TEST(Notices, AReviewIsRewardedOnceWhereTheStoreAllowsIt)
         const int before = player.game().hints.get();
 
         player.tap("Review the App");
+        player.wait(1s);
         player.tap("Review the App");
         player.wait(1s);
         EXPECT_TRUE(player.sees(art));

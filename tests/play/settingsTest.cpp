@@ -36,6 +36,7 @@ TEST(Settings, SurviveARestartAndTheSoundComesBack)
     EXPECT_THAT(player.takeEventNames("sound"), testing::ElementsAre("audio/clickSound.wav"));
 
     player.tap("Theme: Summer");
+    player.wait(1s);
     player.tapAndWait("Theme: Autumn");
     EXPECT_TRUE(player.sees("Theme: Classic"));
     EXPECT_FALSE(player.sees("Leaves"));
@@ -56,6 +57,7 @@ TEST(Settings, AReviewEarnsItsHintsOnceWhereTheStoreAllowsIt)
         openSettings(player);
         EXPECT_EQ(player.sees("freeHintsForRating.png"), hints > 0);
         player.tap("Review the App");
+        player.wait(1s);
         player.tap("Review the App");
 
         EXPECT_EQ(player.takeEvents("storePage").size(), 2U);

@@ -190,6 +190,7 @@ TEST(Rebuild, FromTheFaqPanelRenewsTheBackupFirst)
     player.tap("Rebuild");
     EXPECT_EQ(answerAlert(player, 1), "Rebuild Player Database");
     EXPECT_FALSE(player.driver().hasExited());
+    player.wait(1s);
     player.tap("Rebuild");
     answerAlert(player, 2);
     expectRebuiltAtNextStart(player, before);

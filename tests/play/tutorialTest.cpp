@@ -78,6 +78,7 @@ TEST(Tutorial, ANewPlayerGivesConsentAndPractisesTheirWayIntoPuzzleOne)
     player.tap("okButton3Grey.png");
     EXPECT_TRUE(player.record().settings.googleConsent);
     EXPECT_EQ(player.backup().adTrackingConsent, true);
+    player.wait(1s);
     turnPage(player, "okButton3.png");
 
     player.drag({-98, -67}, {90, -67});
@@ -170,6 +171,7 @@ TEST(Tutorial, SkippingStillAsksForConsentButOnlyOnce)
     player.tap("skipTutorialButton.png");
     player.wait(1s);
     player.tap("consentButton.png");
+    player.wait(1s);
     player.tap("consentButtonDown.png");
     player.tap("closeButton.png");
     EXPECT_EQ(player.scene(), SceneName::gameScene);

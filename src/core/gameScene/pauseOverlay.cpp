@@ -37,7 +37,7 @@ void PauseOverlay::lower(Milliseconds delay)
 
 bool PauseOverlay::follow(const Touch& touch)
 {
-    // Before it shows, a touch is the second of a double tap and must not lift it.
+    // Until it shows, it only keeps touches from the puzzle.
     if (touch.isOver() && sheet_.isShown()) {
         catcher_.isVisible = false;
         sheet_.cancelTasks();

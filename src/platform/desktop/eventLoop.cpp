@@ -109,7 +109,8 @@ void EventLoop::handle(const SDL_Event& event)
         break;
     case SDL_MOUSEBUTTONDOWN:
         if (event.button.button == SDL_BUTTON_LEFT)
-            finger_.press(window.toCanvas(pointOf(event.button.x, event.button.y)));
+            finger_.press(window.toCanvas(pointOf(event.button.x, event.button.y)),
+                          event.button.clicks);
         break;
     case SDL_MOUSEMOTION:
         finger_.move(window.toCanvas(pointOf(event.motion.x, event.motion.y)));

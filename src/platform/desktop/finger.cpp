@@ -2,10 +2,13 @@
 
 namespace roamly::platform::desktop {
 
-void Finger::press(Point pixel)
+void Finger::press(Point pixel, int clicks)
 {
     cancel();
     holder_ = alerts_.isOpen() ? Holder::alert : Holder::game;
+    if (holder_ == Holder::alert && lastHolder_ != Holder::alert && clicks > 1)
+        holder_ = Holder::nobody;
+    lastHolder_ = holder_;
     send(TouchPhase::began, pixel);
 }
 

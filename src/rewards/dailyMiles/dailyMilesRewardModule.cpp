@@ -89,7 +89,9 @@ void DailyMilesRewardPanel::addReels()
 
 void DailyMilesRewardPanel::addHiddenGift()
 {
-    addHitArea(*this, {225, 75}, {-117, -160}).onTouch([this](const Touch& touch) {
+    Box& spot = addHitArea(*this, {225, 75}, {-117, -160});
+    spot.takesRepeats = true;
+    spot.onTouch([this](const Touch& touch) {
         if (touch.phase == TouchPhase::ended && ++giftTaps_ == tapsForGift) {
             touch.target->remove();
             giveHiddenGift();

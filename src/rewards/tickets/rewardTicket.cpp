@@ -93,7 +93,7 @@ void RewardTicket::prizeReveal()
     Image& badge = addImage(reveal, numberedArt("rewardWinner", termsOf(prize_).winnerBadge),
                             {1, 1}, badgeCentre);
 
-    // The button comes up under the finger that ended the game, and must not take its second tap.
+    // The button comes up over the other choices, and must not take a quick tap meant for one.
     claim.isEnabled = false;
     ui::fadeIn(reveal, 200ms).then([&claim] { claim.isEnabled = true; });
     ui::swell(badge, {.peakSize = {707, 431}, .restSize = {451, 275}});

@@ -64,10 +64,11 @@ void RestorePanel::addKeys()
         const int row = digit / keysInRow;
         const Point place = firstKey + Point{keyPitch.x * column, keyPitch.y * row};
         const auto art = fmt::format("gfx/btn/numberButton{}.png", digit);
-        ui::addButton(*this, {art, {88, 92}, place}, [this, digit] {
+        Button& key = ui::addButton(*this, {art, {88, 92}, place}, [this, digit] {
             if (entry_->text().size() < longestEntry)
                 entry_->setText(entry_->text() + std::to_string(digit));
         });
+        key.takesRepeats = true;
     }
     ui::addButton(*this, {"gfx/btn/clearButton.png", {60, 60}, {192, entryY}}, [this] {
         entry_->setText("");

@@ -39,6 +39,7 @@ TEST_P(Tour, FirstRun)
     see("consent-policy", "closeButton.png");
     tapAndWait("closeButton.png");
     tap("okButton3Grey.png");
+    wait(1s);
     tap("okButton3.png");
     see("tutorial-2", "skipTutorialButton.png");
     drag({-98, -67}, {90, -67});
