@@ -5,6 +5,7 @@
 #include "state/journey.h"
 #include "state/progressRules.h"
 #include "state/recordFormat.h"
+#include "state/restoreRules.h"
 
 #include <algorithm>
 #include <fmt/core.h>
@@ -70,6 +71,23 @@ bool isWorthRebuilding(const GameDataReading& saved, const std::optional<BackupR
            });
 }
 
+/// A count that was damaged, and that no backup gave back, is at least what the player's place on
+/// the journey shows was earned.
+void mendFromJourney(GameData& gameData, const std::vector<std::string>& unsound,
+                     const Journey& journey)
+{
+    const auto isUnsound = [&](std::string_view key) {
+        return std::ranges::find(unsound, key) != unsound.end();
+    };
+    GameSettings& settings = gameData.settings;
+    if (isUnsound("citiesVisited"))
+        settings.citiesVisited = std::max(settings.citiesVisited,
+                                          routesCompleted(journey, gameData.highestPuzzleSolved));
+    if (isUnsound("milesEarned"))
+        settings.milesEarned =
+            std::max(settings.milesEarned, estimatedMiles(journey, settings.citiesVisited));
+}
+
 /// A saved file that is there but cannot be read is worth a line on the console.
 void reportUnreadable(const platform::Files& files, const platform::FilePath& file,
                       platform::Console& console)
@@ -105,6 +123,8 @@ PreparedRecord Records::prepare(const NewRecordDefaults& defaults, const Journey
     const bool isRebuilt = !saved || isWorthRebuilding(*saved, backupReading);
     std::optional<BackupData> backup = backupIn(std::move(backupReading));
     GameData gameData = isRebuilt ? construct(defaults, backup) : std::move(saved->gameData);
+    if (!isRebuilt)
+        mendFromJourney(gameData, saved->unsound, journey);
     if (gameData.currentVersion < firstVersionWithThemes)
         gameData.settings.adoptThemes();
     fitToJourney(gameData, journey);

@@ -51,6 +51,17 @@ CoinCollection restoredCoins(const RestorePoint& point, const RestoreContext& co
     return awardCoins(awards, cap, context.coinData, context.random);
 }
 
+/// A new installation comes with its starting hints, so only a larger balance is worth restoring.
+void restoreHints(HintInventory& inventory, int hints)
+{
+    if (hints <= startingHints || hints <= inventory.get())
+        return;
+    inventory.add(hints - inventory.get());
+    inventory.save();
+}
+
+} // namespace
+
 int routesCompleted(const Journey& journey, int puzzlesSolved)
 {
     int routes = 0;
@@ -67,17 +78,6 @@ int estimatedMiles(const Journey& journey, int cities)
         miles += arrivalMiles + journey.route(route + 1).travelDistance;
     return miles;
 }
-
-/// A new installation comes with its starting hints, so only a larger balance is worth restoring.
-void restoreHints(HintInventory& inventory, int hints)
-{
-    if (hints <= startingHints || hints <= inventory.get())
-        return;
-    inventory.add(hints - inventory.get());
-    inventory.save();
-}
-
-} // namespace
 
 void applyRestore(GameData& gameData, const RestorePoint& point, const RestoreContext& context)
 {

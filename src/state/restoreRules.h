@@ -22,6 +22,11 @@ struct RestoreContext {
     Store store = Store::none;
 };
 
+/// How many routes a player who solved so many regular puzzles has flown to their end.
+int routesCompleted(const Journey& journey, int puzzlesSolved);
+/// The fewest miles that so many arrivals paid, whatever else was earned.
+int estimatedMiles(const Journey& journey, int cities);
+
 /// Changes the held record and saves it, the backup and the hint balance.
 void applyRestore(GameData& gameData, const RestorePoint& point, const RestoreContext& context);
 

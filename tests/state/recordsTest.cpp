@@ -1,5 +1,6 @@
 #include "savedStateFixture.h"
 #include "state/recordFormat.h"
+#include "state/restoreRules.h"
 
 #include <fmt/core.h>
 #include <functional>
@@ -315,6 +316,10 @@ TEST_F(RecordsTest, ADamagedBackupFieldCostsARebuildOnlyThatField)
 
 TEST_F(RecordsTest, WithoutAUsableBackupAnImpossibleNumberIsMendedFromTheRecordOrIntoRange)
 {
+    const int routesFlown = routesCompleted(journey, seasonedPlayer().highestPuzzleSolved);
+    const int arrivalsMiles = estimatedMiles(journey, seasonedPlayer().settings.citiesVisited);
+    ASSERT_GT(routesFlown, 0);
+    ASSERT_GT(arrivalsMiles, 300);
     struct Mend {
         const char* pointer;
         const char* value;
@@ -329,16 +334,17 @@ TEST_F(RecordsTest, WithoutAUsableBackupAnImpossibleNumberIsMendedFromTheRecordO
          [](const GameData& g) { return g.highestPuzzleSolved == 22; }},
         {"/highestPuzzleSolved", "-1",
          [](const GameData& g) { return g.highestPuzzleSolved == 22; }},
+        // No fewer miles than the arrivals of the routes flown paid.
         {"/settings/milesEarned", "-1",
-         [](const GameData& g) { return g.settings.milesEarned == 0; }},
+         [&](const GameData& g) { return g.settings.milesEarned == arrivalsMiles; }},
         {"/settings/milesEarned", "300.5",
-         [](const GameData& g) { return g.settings.milesEarned == 300; }},
+         [&](const GameData& g) { return g.settings.milesEarned == arrivalsMiles; }},
         {"/settings/milesEarned", "1000000094",
          [](const GameData& g) { return g.settings.milesEarned == maxCount; }},
         {"/settings/milesToNextHint", "null",
          [](const GameData& g) { return g.settings.milesToNextHint == milesForFreeHint; }},
         {"/settings/citiesVisited", "-1",
-         [](const GameData& g) { return g.settings.citiesVisited == 0; }},
+         [&](const GameData& g) { return g.settings.citiesVisited == routesFlown; }},
         {"/settings/backgroundNumber", "9",
          [](const GameData& g) { return g.settings.backgroundNumber == Theme::autumn; }},
         {"/coinCollection/total", "-9",
@@ -380,7 +386,7 @@ TEST_F(RecordsTest, ARecordFromBeforeTheBackupKeepsItsProgress)
     EXPECT_EQ(gameData.resumePuzzle.puzzleFileNumber, 23);
     EXPECT_EQ(gameData.highestPuzzleOpened, 23);
     EXPECT_EQ(gameData.settings.frequentFlyerTier, 3);
-    EXPECT_EQ(gameData.settings.milesEarned, 0);
+    EXPECT_EQ(gameData.settings.milesEarned, estimatedMiles(journey, 2));
     EXPECT_EQ(gameData.settings.milesToNextHint, milesForFreeHint);
     EXPECT_TRUE(records->loadBackup() == backupOf(gameData));
 }
