@@ -19,9 +19,9 @@ void revealList(engine::ScrollView& list, std::size_t entries);
 
 /// A list's arrows stand at the right end of its column, at the same place on every screen, so
 /// that what covers the list, such as a completion card, covers them too.
-inline constexpr double listArrowX = 232;
+inline constexpr double listArrowX = 228;
 /// Where the lines of a list end, at the latest, to pass clear of its arrows.
-inline constexpr double listLineEnd = 204;
+inline constexpr double listLineEnd = 200;
 
 class ScrollCues : public Group {
 public:
