@@ -4,6 +4,7 @@
 #include "ui/game.h"
 #include "ui/style.h"
 
+#include <algorithm>
 #include <fmt/core.h>
 
 namespace roamly::ui {
@@ -130,14 +131,13 @@ double largestFittingSize(const Text& text, const Pop& how, const Rect& room)
     return fitting;
 }
 
-/// How far a box must move to lie inside the room, along one axis.
+/// How far a box must move to lie inside the room along one axis, or to stand in its middle when
+/// it is the larger.
 double moveInto(double low, double high, double roomLow, double roomHigh)
 {
-    if (low < roomLow)
-        return std::min(roomLow - low, roomHigh - high);
-    if (high > roomHigh)
-        return std::max(roomHigh - high, roomLow - low);
-    return 0;
+    if (high - low > roomHigh - roomLow)
+        return (roomLow + roomHigh - low - high) / 2;
+    return std::max(roomLow - low, 0.0) + std::min(roomHigh - high, 0.0);
 }
 
 Peak peakWithin(const Text& text, const Pop& how, const Rect& room)
