@@ -3,6 +3,8 @@
 #include "engine/lineBreaking.h"
 #include "engine/stage.h"
 
+#include <algorithm>
+
 namespace roamly::engine {
 
 Text::Text(Group& parent, std::string_view text, Point position, const TextStyle& style)
@@ -20,16 +22,21 @@ void Text::setText(std::string_view text)
 
 Rect Text::bounds() const
 {
-    const Layout& laidOut = layout();
-    const Size size{wrapWidth_ > 0 ? wrapWidth_ : laidOut.width,
-                    laidOut.lineHeight * static_cast<double>(laidOut.lines.size())};
-    return anchoredBox(size, anchor);
+    return boxOf(layout());
 }
 
 Rect Text::linesBounds() const
 {
-    const Rect box = bounds();
-    return {leftOf(layout().width), box.top, layout().width, box.height};
+    return linesBoxOf(layout());
+}
+
+Rect Text::screenInkOf(std::string_view words, double fontSize) const
+{
+    const Layout laidOut = makeLayout(printable(words), {fontSize, font.weight});
+    const Rect lines = linesBoxOf(laidOut);
+    const double leading = std::clamp(laidOut.lineHeight - fontSize, 0.0, lines.height);
+    return toScreen().boundsOf(
+        {lines.left, lines.top + leading, lines.width, lines.height - leading});
 }
 
 void Text::shrinkToFit(Size room, double smallest)
@@ -41,9 +48,10 @@ void Text::shrinkToFit(Size room, double smallest)
 void Text::draw(const View& view)
 {
     const double lineHeight = layout().lineHeight;
-    double top = bounds().top;
+    const Rect box = bounds();
+    double top = box.top;
     for (const Line& line : layout().lines) {
-        const Point corner{leftOf(line.width), top};
+        const Point corner{leftIn(box, line.width), top};
         if (view.shows({corner.x, corner.y, line.width, lineHeight})) {
             view.canvas.drawText(line.text, font, corner, view.toPixels, color.faded(view.alpha),
                                  view.isResizing);
@@ -55,32 +63,44 @@ void Text::draw(const View& view)
 const Text::Layout& Text::layout() const
 {
     if (!layout_ || layout_->font.size != font.size || layout_->font.weight != font.weight)
-        layout_ = makeLayout();
+        layout_ = makeLayout(text_, font);
     return *layout_;
 }
 
-Text::Layout Text::makeLayout() const
+Text::Layout Text::makeLayout(const std::string& words, const Font& setIn) const
 {
-    Layout result{.font = font};
-    if (font.size <= 0)
+    Layout result{.font = setIn};
+    if (setIn.size <= 0)
         return result;
 
     platform::Canvas& canvas = stage().platform().canvas;
     const auto fits = [&](std::string_view line) {
-        return wrapWidth_ <= 0 || canvas.textWidth(line, font) <= wrapWidth_;
+        return wrapWidth_ <= 0 || canvas.textWidth(line, setIn) <= wrapWidth_;
     };
-    result.lineHeight = canvas.lineHeight(font);
-    for (std::string& line : breakLines(text_, fits)) {
-        const double width = canvas.textWidth(line, font);
+    result.lineHeight = canvas.lineHeight(setIn);
+    for (std::string& line : breakLines(words, fits)) {
+        const double width = canvas.textWidth(line, setIn);
         result.width = std::max(result.width, width);
         result.lines.push_back({std::move(line), width});
     }
     return result;
 }
 
-double Text::leftOf(double lineWidth) const
+Rect Text::boxOf(const Layout& laidOut) const
 {
-    const Rect box = bounds();
+    const Size size{wrapWidth_ > 0 ? wrapWidth_ : laidOut.width,
+                    laidOut.lineHeight * static_cast<double>(laidOut.lines.size())};
+    return anchoredBox(size, anchor);
+}
+
+Rect Text::linesBoxOf(const Layout& laidOut) const
+{
+    const Rect box = boxOf(laidOut);
+    return {leftIn(box, laidOut.width), box.top, laidOut.width, box.height};
+}
+
+double Text::leftIn(const Rect& box, double lineWidth) const
+{
     const double share = align == Align::left ? 0 : align == Align::centre ? 0.5 : 1;
     return box.left + (box.width - lineWidth) * share;
 }

@@ -37,6 +37,10 @@ public:
     double height() const { return bounds().height; }
     /// The box of the lines themselves, which may be narrower than the wrapping box.
     Rect linesBounds() const;
+    /// About the box on the screen that the letters would cover with other words in another size:
+    /// the box of the lines less the leading above the first, which is the part of a line's
+    /// height beyond the font's size.
+    Rect screenInkOf(std::string_view words, double fontSize) const;
     /// Lowers the font size a step at a time, to `smallest` at most, until the lines fit.
     void shrinkToFit(Size room, double smallest);
 
@@ -56,8 +60,10 @@ private:
     };
 
     const Layout& layout() const;
-    Layout makeLayout() const;
-    double leftOf(double lineWidth) const;
+    Layout makeLayout(const std::string& words, const Font& setIn) const;
+    Rect boxOf(const Layout& laidOut) const;
+    Rect linesBoxOf(const Layout& laidOut) const;
+    double leftIn(const Rect& box, double lineWidth) const;
 
     std::string text_;
     double wrapWidth_;

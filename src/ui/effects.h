@@ -25,10 +25,19 @@ struct Pop {
     Milliseconds settleAt = 400ms;
     Milliseconds settleTime = 200ms;
     Milliseconds delay = 0ms;
+    /// When set, a box of the screen that the swollen letters keep to: the peak comes down, and
+    /// the text moves aside, only as far as that takes.
+    std::optional<Rect> room;
+    /// Words that the text turns into while it is swollen, which keep to the room as well.
+    std::string turnsInto;
 };
 
 /// Swells a text's font and lets it settle.
 void pop(Text& text, const Pop& how);
+
+/// The room for a swell on a screen with the top bar: all that the screen shows below the bar,
+/// but for a narrow margin.
+Rect roomBelowTopBar(Game& game);
 
 struct Swell {
     Size peakSize;

@@ -43,6 +43,9 @@ constexpr double topBarY(FormFactor shape)
     return -482 - topInset(shape);
 }
 
+/// How far below that line the bar's buttons and the clock's label reach.
+inline constexpr double topBarReach = 28;
+
 /// The letter that ends the name of artwork drawn for one screen shape.
 constexpr char artVariant(FormFactor shape)
 {

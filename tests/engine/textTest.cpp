@@ -49,6 +49,26 @@ TEST_F(Drawing, ATextGrowsTallerAsItsFontGrowsAndWraps)
     EXPECT_GT(text.font.size, 20);
 }
 
+TEST_F(Drawing, ATextMeasuresOtherWordsInAnotherSizeAndStaysAsItIs)
+{
+    auto& half = layer.add<Group>(Point{50, 20});
+    half.scale = {0.5, 0.5};
+    Text& text = addText(half, "Resume", {}, {.font = {20}, .width = 300, .align = Align::right});
+    const Rect lines = half.toScreen().boundsOf(text.linesBounds());
+
+    const Rect ink = text.screenInkOf("Resume", 20);
+    EXPECT_DOUBLE_EQ(ink.right(), lines.right());
+    EXPECT_DOUBLE_EQ(ink.bottom(), lines.bottom());
+    EXPECT_NEAR(ink.height, 20 * 0.5, 0.01);
+
+    const Rect larger = text.screenInkOf("Resume Flight", 40);
+    EXPECT_DOUBLE_EQ(larger.right(), lines.right());
+    EXPECT_GT(larger.width, 2 * lines.width);
+    EXPECT_NEAR(larger.height, 40 * 0.5, 0.01);
+    EXPECT_EQ(text.font.size, 20);
+    EXPECT_EQ(half.toScreen().boundsOf(text.linesBounds()), lines);
+}
+
 TEST_F(Drawing, AGroupIsExportedWholeFromBeyondTheScreen)
 {
     auto& card = layer.add<Group>(Point{5000, 0});

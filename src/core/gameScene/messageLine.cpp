@@ -70,7 +70,7 @@ void MessageLine::complain(std::string_view reason)
 void MessageLine::cheer(std::string_view text)
 {
     show(text, answerSize);
-    ui::pop(text_, {.peakSize = 85, .restSize = answerSize});
+    ui::pop(text_, {.peakSize = 85, .restSize = answerSize, .room = ui::roomBelowTopBar(game_)});
 }
 
 void MessageLine::readOut(const state::Words& words, bool isDouble)
@@ -107,6 +107,7 @@ Milliseconds MessageLine::extraReadingTime(std::size_t wordCount)
 void MessageLine::show(std::string_view text, double fontSize)
 {
     text_.cancelTasks();
+    text_.position = {};
     text_.setText(text);
     text_.font.size = fontSize;
     text_.alpha = 1;
@@ -125,7 +126,10 @@ void MessageLine::scheduleStep(Milliseconds delay, std::string text, double font
 {
     after(delay, [=, this, text = std::move(text)] {
         show(text, fontSize);
-        ui::pop(text_, {.peakSize = fontSize + 15, .restSize = fontSize, .settleAt = settleAt});
+        ui::pop(text_, {.peakSize = fontSize + 15,
+                        .restSize = fontSize,
+                        .settleAt = settleAt,
+                        .room = ui::roomBelowTopBar(game_)});
     });
 }
 

@@ -58,8 +58,7 @@ void BridgePanel::replaceList(bool hasScrollBar)
         list_->onScroll = [this](auto event) { cues_->follow(event); };
 
     // The words on both sides reach no further out than the arrows leave room for on the right.
-    const double lineEnd = lineEndBesideArrows(*this, listWindow(listTop, listHeight));
-    const double wordWidth = std::min(wordBox.width, lineEnd - wordStartX);
+    const double wordWidth = std::min(wordBox.width, listLineEnd - wordStartX);
     double y = firstRowY;
     for (const auto& [place, bridge] : bridges_) {
         addBridge(list_->content(), bridge, wordWidth, y);

@@ -1,5 +1,7 @@
 #include "puzzletypes/panels/categoryPanel.h"
 
+#include "ui/effects.h"
+
 namespace roamly::puzzletypes {
 namespace {
 
@@ -57,8 +59,13 @@ void CategoryPanel::onFound(const Finds& finds, bool /*restoring*/)
 void CategoryPanel::markComplete(Text& title) const
 {
     if (titles_ == Titles::oneLine) {
-        title.animate(300ms).delayed(400ms).fontSizeTo(50);
-        title.animate(300ms).delayed(850ms).fontSizeTo(oneLineTitleSize);
+        ui::pop(title, {.peakSize = 50,
+                        .restSize = oneLineTitleSize,
+                        .growTime = 300ms,
+                        .settleAt = 450ms,
+                        .settleTime = 300ms,
+                        .delay = 400ms,
+                        .room = ui::roomBelowTopBar(game())});
     }
     title.animate(350ms).delayed(850ms).fadeTo(0.3);
 }

@@ -1,5 +1,7 @@
 #include "puzzletypes/panels/clueColumnsPanel.h"
 
+#include "ui/effects.h"
+
 namespace roamly::puzzletypes {
 namespace {
 
@@ -45,12 +47,17 @@ void ClueColumnsPanel::onFound(const Finds& finds, bool /*restoring*/)
 {
     for (const Find& find : finds) {
         Text& clue = *clues_[find.place];
-        clue.animate(250ms).fontSizeTo(50);
+        ui::pop(clue, {.peakSize = 50,
+                       .restSize = textSize,
+                       .growTime = 250ms,
+                       .settleAt = 1600ms,
+                       .room = ui::roomBelowTopBar(game()),
+                       .turnsInto = find.word});
         clue.after(950ms, [&clue, answer = find.word] {
             clue.color = ui::colors::white;
             clue.setText(answer);
         });
-        clue.animate(200ms).delayed(1600ms).fontSizeTo(textSize).fadeTo(0.5);
+        clue.animate(200ms).delayed(1600ms).fadeTo(0.5);
     }
 }
 

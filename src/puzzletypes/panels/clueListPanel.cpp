@@ -34,7 +34,6 @@ ClueListPanel::ClueListPanel(Group& parent, const PanelSetting& setting, ClueLis
     : Panel(parent, setting), kind_(kind), clues_(openClues(puzzle().puzzleClues))
 {
     const engine::ScrollOptions options = listOptions();
-    window_ = options.window;
     list_ = &add<engine::ScrollView>(options);
     list_->onScroll = [this](auto event) { followList(event); };
     fillList();
@@ -79,10 +78,9 @@ void ClueListPanel::addEmblem(const std::string& stem, const std::string& fallba
 void ClueListPanel::fillList()
 {
     const double size = screenShape() == FormFactor::tablet ? 30 : 38;
-    // The lines start where a centred column would, and wrap short of the arrows on a narrow
-    // screen.
+    // The lines start where a centred column would, and wrap short of the arrows.
     const double left = -clueWidth / 2;
-    const double right = std::min(-left, lineEndBesideArrows(*this, window_));
+    const double right = std::min(-left, listLineEnd);
     double top = 0;
     const auto append = [&](const std::string& lines) {
         Text& text = addText(list_->content(), lines, {(left + right) / 2, top},

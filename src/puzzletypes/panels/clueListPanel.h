@@ -33,7 +33,6 @@ private:
 
     ClueList kind_;
     OpenClues<std::string> clues_;
-    Rect window_;
     engine::ScrollView* list_ = nullptr;
     ScrollCues* cues_ = nullptr;
 };

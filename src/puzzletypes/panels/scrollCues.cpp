@@ -1,9 +1,6 @@
 #include "puzzletypes/panels/scrollCues.h"
 
-#include "engine/stage.h"
 #include "ui/style.h"
-
-#include <algorithm>
 
 namespace roamly::puzzletypes {
 namespace {
@@ -12,15 +9,9 @@ constexpr const char* arrowArt = "gfx/btn/downButton.png";
 constexpr Size arrowSize{43, 44};
 /// Clear of the top bar, which a list may run up to on a phone.
 constexpr double upArrowY = -434;
-constexpr double arrowMargin = 4;
 constexpr double lineGap = 6;
+static_assert(listLineEnd + lineGap <= listArrowX - arrowSize.width / 2);
 constexpr Milliseconds revealTimePerEntry = 75ms;
-
-double arrowX(const Object& list, const Rect& window)
-{
-    const double right = std::min(list.stage().visibleArea().right(), window.right());
-    return right - arrowMargin - arrowSize.width / 2;
-}
 
 } // namespace
 
@@ -35,16 +26,9 @@ void revealList(engine::ScrollView& list, std::size_t entries)
     list.scrollTo(0, revealTimePerEntry * entries);
 }
 
-double lineEndBesideArrows(const Object& list, const Rect& window)
-{
-    return arrowX(list, window) - arrowSize.width / 2 - lineGap;
-}
-
 ScrollCues::ScrollCues(Group& parent, const Rect& window)
-    : Group(parent),
-      upButton(addImage(*this, arrowArt, arrowSize, {arrowX(parent, window), upArrowY})),
-      downButton(
-          addImage(*this, arrowArt, arrowSize, {arrowX(parent, window), window.bottom() - 34})),
+    : Group(parent), upButton(addImage(*this, arrowArt, arrowSize, {listArrowX, upArrowY})),
+      downButton(addImage(*this, arrowArt, arrowSize, {listArrowX, window.bottom() - 34})),
       scrollForClues(
           addImage(*this, "gfx/misc/scrollForClues.png", {363, 54}, {0, window.bottom()}))
 {

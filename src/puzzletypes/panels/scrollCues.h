@@ -17,10 +17,11 @@ Rect listWindow(double top, double height);
 /// Runs a list from its end back to its start, so that the player sees all of it pass.
 void revealList(engine::ScrollView& list, std::size_t entries);
 
-/// Where the lines of a list end, at the latest, to pass clear of its arrows. These stand at the
-/// right end of as much of the list's window as the screen shows. `list` is any object on the
-/// stage.
-double lineEndBesideArrows(const Object& list, const Rect& window);
+/// A list's arrows stand at the right end of its column, at the same place on every screen, so
+/// that what covers the list, such as a completion card, covers them too.
+inline constexpr double listArrowX = 228;
+/// Where the lines of a list end, at the latest, to pass clear of its arrows.
+inline constexpr double listLineEnd = 200;
 
 class ScrollCues : public Group {
 public:

@@ -43,8 +43,7 @@ void WordListPanel::fill(engine::ScrollView& list)
     addText(list.content(), puzzle().puzzleText, {0, 20},
             ui::bold(textSize, ui::colors::black, 500));
     // A word of the right column that would run into the arrows is set smaller.
-    const double lineEnd = lineEndBesideArrows(list, windowOfList());
-    const double widths[] = {columnWidth, std::min(columnWidth, lineEnd - columnLeft[1])};
+    const double widths[] = {columnWidth, std::min(columnWidth, listLineEnd - columnLeft[1])};
     for (const std::string& answer : puzzle().puzzleAnswers) {
         const int row = static_cast<int>(words_.size() / 2);
         const std::size_t column = words_.size() % 2;
