@@ -81,7 +81,7 @@ TEST_F(Sight, WorkThatNobodyCouldSeeAsksForNoFrame)
              addEmitter(layer, steadyFlight(0), {});
              addRect(layer, {120, 120}, {}, solid);
          }},
-        {"particles out of sight in a cloud that takes no more",
+        {"a cloud stopped before its first particle",
          [](Group& layer) {
              auto params = steadyFlight(0);
              params.maxParticles = 3;
