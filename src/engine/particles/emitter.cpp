@@ -20,8 +20,10 @@ constexpr std::size_t coveredCloudSize = 500;
 /// How much simulating ahead, in particles times steps, may go into finding when a cloud that
 /// nobody sees could next be seen.
 constexpr std::size_t lookAheadBudget = 20'000;
-/// So many boxes are looked up one by one before it pays to map all that covers the particles.
-constexpr int boxesLookedUp = 8;
+/// So many boxes are looked up one by one. Beyond them a cloud of more particles is taken to be
+/// seen, for mapping all that covers it would cost a frame more than it saves, and a smaller cloud
+/// maps it.
+constexpr std::size_t boxesLookedUp = 8;
 
 Milliseconds fromSeconds(double seconds)
 {
@@ -32,7 +34,10 @@ Milliseconds fromSeconds(double seconds)
 /// shows, and not wholly under something opaque drawn after it.
 class ParticleSight {
 public:
-    explicit ParticleSight(const Emitter& emitter) : emitter_(emitter), area_(shownArea(emitter)) {}
+    ParticleSight(const Emitter& emitter, std::size_t particles)
+        : emitter_(emitter), area_(shownArea(emitter)), isSparse_(particles <= boxesLookedUp)
+    {
+    }
 
     bool operator()(const Rect& box)
     {
@@ -43,6 +48,8 @@ public:
             ++lookUps_;
             return mayBeSeen(emitter_, emitter_.toParent().boundsOf(part));
         }
+        if (!isSparse_)
+            return true;
         if (!cover_)
             cover_.emplace(emitter_, area_, coverCellSide);
         return !cover_->hides(part);
@@ -51,7 +58,8 @@ public:
 private:
     const Emitter& emitter_;
     Rect area_;
-    int lookUps_ = 0;
+    bool isSparse_;
+    std::size_t lookUps_ = 0;
     std::optional<Cover> cover_;
 };
 
@@ -140,7 +148,7 @@ void Emitter::noteWhenSeen(bool isSeen)
         showsNothingUntil_ = {};
         return;
     }
-    ParticleSight sight(*this);
+    ParticleSight sight(*this, static_cast<std::size_t>(cloud_.params().maxParticles));
     // Until then, the simulation will take the same steps as the look ahead.
     const double seconds = cloud_.secondsUnseen(isEmitting_, Seconds(longestLife()).count(),
                                                 lookAheadBudget, std::ref(sight));
