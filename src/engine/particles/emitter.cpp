@@ -20,9 +20,9 @@ constexpr std::size_t coveredCloudSize = 500;
 /// How much simulating ahead, in particles times steps, may go into finding when a cloud that
 /// nobody sees could next be seen.
 constexpr std::size_t lookAheadBudget = 20'000;
-/// So many boxes are looked up one by one. Beyond them a cloud of more particles is taken to be
-/// seen, for mapping all that covers it would cost a frame more than it saves, and a smaller cloud
-/// maps it.
+/// A cloud of no more particles than this is worth looking under, one box at a time for so many
+/// boxes, and then by mapping all that covers it. In a larger one, a particle on the screen is
+/// taken to be seen, since the looking would cost more in each frame than it would save.
 constexpr std::size_t boxesLookedUp = 8;
 
 Milliseconds fromSeconds(double seconds)
@@ -31,7 +31,7 @@ Milliseconds fromSeconds(double seconds)
 }
 
 /// Whether a box around an emitter could be seen: inside the part of the screen where the emitter
-/// shows, and not wholly under something opaque drawn after it.
+/// shows, and, in a sparse cloud, not wholly under something opaque drawn after it.
 class ParticleSight {
 public:
     ParticleSight(const Emitter& emitter, std::size_t particles)
@@ -44,12 +44,12 @@ public:
         const Rect part = box.intersection(area_);
         if (part.isEmpty())
             return false;
+        if (!isSparse_)
+            return true;
         if (lookUps_ < boxesLookedUp) {
             ++lookUps_;
             return mayBeSeen(emitter_, emitter_.toParent().boundsOf(part));
         }
-        if (!isSparse_)
-            return true;
         if (!cover_)
             cover_.emplace(emitter_, area_, coverCellSide);
         return !cover_->hides(part);
