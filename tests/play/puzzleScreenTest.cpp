@@ -190,6 +190,19 @@ TEST_F(PuzzleScreen, AHiddenClockAsksForNoFrame)
     EXPECT_EQ(framesAskedFor(player, 3s), 3);
 }
 
+TEST_F(PuzzleScreen, AFreeHintThatIsReadyAsksForNoFrame)
+{
+    player.launchReturning(
+        [](GameData& gameData) { gameData.settings.backgroundNumber = state::Theme::classic; });
+    player.game().hints.remove(player.game().hints.get());
+    player.openDocument(smallPuzzle);
+    player.tap("0:00");
+    player.wait(3s);
+    player.tapAndWait("hintButton.png");
+    ASSERT_TRUE(player.sees("storeFreeHint.png"));
+    EXPECT_EQ(framesAskedFor(player, 3s), 0);
+}
+
 TEST_F(PuzzleScreen, LiftingThePauseBringsInWhatWasEarnedMeanwhile)
 {
     player.openDocument(smallPuzzle);
