@@ -30,7 +30,9 @@ inline int framesAskedFor(Player& player, Milliseconds time)
     return frames;
 }
 
+/// What a watch of the frames found.
 struct FrameWatch {
+    /// Asked for.
     int frames = 0;
     /// From the start of the watch.
     std::optional<Milliseconds> lastFrame;
