@@ -42,7 +42,8 @@ FreeHintOffer::FreeHintOffer(Group& parent, Game& game, Listener listener, Epoch
     addImage(button_, "gfx/btn/storeFreeHint.png", {248, 51}, labelOffset);
     addClaimPanel();
     showStatus();
-    statusTimer_ = every(1s, [this] { showStatus(); });
+    // The countdown's own, so that it asks for no frame once the countdown is over and blank.
+    statusTimer_ = countdown_.every(1s, [this] { showStatus(); });
 }
 
 void FreeHintOffer::addClaimPanel()

@@ -80,6 +80,10 @@ public:
     virtual Rect bounds() const = 0;
     /// The box outside which the object draws nothing, in its own units.
     virtual Rect reach() const { return bounds(); }
+    /// The time before which nothing that the object's own timers and frame listeners change could
+    /// be seen, as its last drawing found; `Milliseconds::max()` for never. Only an object that
+    /// draws what moves by itself, such as a cloud of particles, can tell.
+    virtual Milliseconds showsNothingUntil() const { return {}; }
     /// Whether the object, drawn at full opacity, is surely opaque all over a box in its own units.
     virtual bool hides(const Rect& /*box*/) const { return false; }
     /// The largest upright box in its own units over which the object, drawn at full opacity, is

@@ -44,14 +44,23 @@ bool Scheduler::advance(Milliseconds elapsed, const Action& settle)
 
 std::optional<Milliseconds> Scheduler::idleTime() const
 {
-    const auto isShownMoving = [](const auto& w) {
-        return w->isLive() && w->isMoving && w->isSeen();
+    std::optional<Milliseconds> next;
+    const auto wakeAt = [&next](std::optional<Milliseconds> time) {
+        if (time)
+            next = std::min(next.value_or(*time), *time);
     };
-    if (std::ranges::any_of(works_, isShownMoving))
-        return Milliseconds{0};
-    if (const Work* next = firstDueBy(Milliseconds::max()))
-        return *next->due - now_;
-    return std::nullopt;
+    for (const auto& work : works_) {
+        if (!work->isLive() || !work->isMoving)
+            continue;
+        if (work->isSeen())
+            return Milliseconds{0};
+        wakeAt(work->seenAgainAt());
+    }
+    if (const Work* due = firstDueBy(Milliseconds::max()))
+        wakeAt(due->due);
+    if (!next)
+        return std::nullopt;
+    return std::max(*next - now_, Milliseconds{0});
 }
 
 Work* Scheduler::firstDueBy(Milliseconds limit) const

@@ -23,6 +23,9 @@ public:
     /// Whether what the work changes could be seen. Work that nobody would see keeps its time but
     /// asks for no frame.
     virtual bool isSeen() const { return true; }
+    /// For moving work that is not seen: when it could be seen again if nothing else changed, so
+    /// that the host wakes for it; none when it cannot tell.
+    virtual std::optional<Milliseconds> seenAgainAt() const { return std::nullopt; }
     /// When it will have done all it has to do; nothing for work that goes on until it is stopped.
     virtual std::optional<Milliseconds> end() const { return std::nullopt; }
 
@@ -53,8 +56,8 @@ public:
     /// Runs all that falls due within `elapsed`, calling `settle` after each piece.
     /// Returns whether anything that could be seen ran or moved.
     bool advance(Milliseconds elapsed, const Action& settle);
-    /// The time until something is to run: zero while anything moves where it could be seen,
-    /// nothing when nothing waits.
+    /// The time until something is to run or could be seen moving: zero while anything moves where
+    /// it could be seen, nothing when nothing waits.
     std::optional<Milliseconds> idleTime() const;
 
 private:

@@ -135,6 +135,15 @@ bool mayBeSeen(const Object& object)
     return mayBeSeen(object, object.toParent().boundsOf(object.reach()));
 }
 
+Rect shownArea(const Object& object)
+{
+    const Transform toScreen = object.toScreen();
+    if (object.alpha <= 0 || !toScreen.isInvertible())
+        return {};
+    const Rect part = shownPart(object, object.toParent().boundsOf(everywhere));
+    return part.isEmpty() ? Rect{} : toScreen.inverse().boundsOf(part);
+}
+
 Cover::Cover(const Object& object, const Rect& area, double cellSide)
     : toScreen_(object.toScreen()), area_(area), side_(cellSide),
       columns_(static_cast<int>(std::ceil(area.width / cellSide))),

@@ -17,6 +17,10 @@ bool mayBeSeen(const Object& object, const Rect& boxInParent);
 /// The same for the box within which the object draws.
 bool mayBeSeen(const Object& object);
 
+/// The part of the screen within which the object could show, in its own units: inside the
+/// screen's visible part and the clips around it; empty when it or a group around it is hidden.
+Rect shownArea(const Object& object);
+
 /// Gets an object drawn in front, its transform to the screen and the box of the screen outside
 /// which it cannot draw; returns true to end the search.
 using InFrontVisitor = std::function<bool(const Object&, const Transform&, const Rect&)>;

@@ -1,14 +1,21 @@
 // The work behind Object::after, Object::every and Object::eachFrame. Each changes how its owner
-// looks, so it asks for frames only while its owner could be seen.
+// looks, so it asks for frames only while its owner could be seen, and not before the owner says
+// that anything of it could show.
 #pragma once
 
 #include "engine/scheduler.h"
 #include "engine/sight.h"
+#include "engine/stage.h"
 
 #include <algorithm>
 #include <utility>
 
 namespace roamly::engine {
+
+inline bool isOwnerSeen(const Object& owner)
+{
+    return owner.stage().now() >= owner.showsNothingUntil() && mayBeSeen(owner);
+}
 
 class Timer : public Work {
 public:
@@ -28,7 +35,7 @@ public:
         action_();
     }
 
-    bool isSeen() const override { return mayBeSeen(owner_); }
+    bool isSeen() const override { return isOwnerSeen(owner_); }
 
     std::optional<Milliseconds> end() const override
     {
@@ -54,7 +61,15 @@ public:
 
     void follow(Milliseconds now) override { listener_(now - std::exchange(lastFrame_, now)); }
 
-    bool isSeen() const override { return mayBeSeen(owner_); }
+    bool isSeen() const override { return isOwnerSeen(owner_); }
+
+    std::optional<Milliseconds> seenAgainAt() const override
+    {
+        const Milliseconds until = owner_.showsNothingUntil();
+        if (until <= owner_.stage().now() || until == Milliseconds::max())
+            return std::nullopt;
+        return until;
+    }
 
 private:
     const Object& owner_;

@@ -1,4 +1,5 @@
 #include "engine/sight.h"
+#include "engine/particles/emitter.h"
 #include "engine/testStage.h"
 #include "engine/widgets/scrollView.h"
 
@@ -22,6 +23,17 @@ Shape& addPulsingBadge(Group& parent, Point position = {})
     badge.animate(300ms).sizeTo({60, 60});
     badge.animate(300ms).delayed(300ms).sizeTo(badgeSize);
     return badge;
+}
+
+/// A particle at a time, 10 across, that flies straight on at a steady speed.
+EmitterParams steadyFlight(double speed, double lifespan = 10)
+{
+    return {.maxParticles = 1,
+            .particleLifespan = lifespan,
+            .angle = 90,
+            .speed = speed,
+            .startParticleSize = 10,
+            .finishParticleSize = 10};
 }
 
 /// Counts the frames that the stage asks for over a second, drawing each as the host would.
@@ -59,6 +71,22 @@ TEST_F(Sight, WorkThatNobodyCouldSeeAsksForNoFrame)
          [](Group& layer) {
              addPulsingBadge(layer.add<Group>(), {10, 10});
              addRect(layer.add<Group>(Point{10, 0}), {120, 120}, {}, solid);
+         }},
+        {"a particle off the screen",
+         [](Group& layer) {
+             addEmitter(layer, steadyFlight(0), {0, -400});
+         }},
+        {"a particle under an opaque card",
+         [](Group& layer) {
+             addEmitter(layer, steadyFlight(0), {});
+             addRect(layer, {120, 120}, {}, solid);
+         }},
+        {"a cloud stopped before its first particle",
+         [](Group& layer) {
+             auto params = steadyFlight(0);
+             params.maxParticles = 3;
+             params.duration = 0;
+             addEmitter(layer, params, {0, 400}).stop();
          }},
         {"with a timer of its own",
          [](Group& layer) {
@@ -100,6 +128,12 @@ TEST_F(Sight, WorkThatMightBeSeenAsksForEveryFrame)
         {"flying in from off the screen",
          [](Group& layer) {
              addRect(layer, badgeSize, {0, 400}, solid).animate(1s).yTo(0);
+         }},
+        {"a particle in view", [](Group& layer) { addEmitter(layer, steadyFlight(0), {}); }},
+        {"a particle under a card too small",
+         [](Group& layer) {
+             addEmitter(layer, steadyFlight(0), {});
+             addRect(layer, {12, 12}, {}, solid);
          }},
         {"fading in",
          [](Group& layer) {
@@ -161,6 +195,56 @@ TEST_F(Sight, ACoverHidesOnlyWhatLiesWhollyUnderSomethingOpaque)
     };
     for (const auto& [box, isHidden] : boxes)
         EXPECT_EQ(cover.hides(box), isHidden) << box.left << ", " << box.top;
+}
+
+/// The times within which the stage asked for a frame at every step of 10 ms, drawing each.
+std::vector<std::pair<Milliseconds, Milliseconds>> spellsOfFrames(Stage& stage, Milliseconds time)
+{
+    std::vector<std::pair<Milliseconds, Milliseconds>> spells;
+    stage.draw();
+    for (; time > 0ms; time -= 10ms) {
+        stage.advance(10ms);
+        if (!stage.needsDrawing() && stage.idleTime() != 0ms)
+            continue;
+        stage.draw();
+        if (spells.empty() || spells.back().second != stage.now() - 10ms)
+            spells.emplace_back(stage.now(), stage.now());
+        spells.back().second = stage.now();
+    }
+    return spells;
+}
+
+TEST_F(Sight, AParticleIsDrawnInEveryFrameWhileItCouldBeSeenAndNoLonger)
+{
+    // Born above the screen, whose top is at -300, it enters by about 0.46 s and leaves by 3.6 s.
+    addEmitter(layer, steadyFlight(200), {0, -400});
+    stage.draw();
+    stage.advance(10ms);
+    EXPECT_GE(stage.idleTime(), 250ms);
+
+    const auto spells = spellsOfFrames(stage, 6s);
+    ASSERT_EQ(spells.size(), 1U);
+    EXPECT_GE(spells[0].first, 300ms);
+    EXPECT_LE(spells[0].first, 460ms);
+    EXPECT_GE(spells[0].second, 3540ms);
+    EXPECT_LE(spells[0].second, 3700ms);
+}
+
+TEST_F(Sight, SpentConfettiAsksForNoFrameOnceItHasFallenOffTheScreen)
+{
+    EmitterParams confetti = steadyFlight(0);
+    confetti.maxParticles = 20;
+    confetti.duration = 0.1;
+    confetti.sourcePositionVariancex = 150;
+    confetti.gravityy = 1000;
+    addEmitter(layer, confetti, {0, -200});
+
+    // Each falls the 500 units to below the screen in about a second.
+    const auto spells = spellsOfFrames(stage, 11s);
+    ASSERT_EQ(spells.size(), 1U);
+    EXPECT_GE(spells[0].second, 1000ms);
+    EXPECT_LE(spells[0].second, 1200ms);
+    EXPECT_EQ(stage.idleTime(), std::nullopt);
 }
 
 } // namespace

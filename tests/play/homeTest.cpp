@@ -1,5 +1,6 @@
 #include "play/support/home.h"
 #include "driver/sightings.h"
+#include "play/support/frames.h"
 #include "support/loopbackServer.h"
 
 #include <gmock/gmock.h>
@@ -8,6 +9,7 @@ namespace roamly::play {
 namespace {
 
 using testing::Contains;
+using testing::IsEmpty;
 
 TEST(Home, EveryPanelOpensFromItsButtonAndClosesAgain)
 {
@@ -274,22 +276,6 @@ TEST(HomeCards, ASecondTapInTheSameFrameLeavesNoCardBuried)
     EXPECT_EQ(player.find("playPanelLabel.png").value().box, raised);
 }
 
-/// Counts the frames that the game asks for over a time, drawing each as the window would.
-int framesAskedFor(Player& player, Milliseconds time)
-{
-    engine::Stage& stage = player.game().stage();
-    player.driver().draw();
-    int frames = 0;
-    for (; time > 0ms; time -= 16ms) {
-        player.wait(16ms);
-        if (stage.needsDrawing() || stage.idleTime() == 0ms) {
-            ++frames;
-            player.driver().draw();
-        }
-    }
-    return frames;
-}
-
 TEST(Home, AStillHomeScreenAsksForNoFrameWhileItsCoveredBadgePulses)
 {
     Player player;
@@ -303,6 +289,30 @@ TEST(Home, AStillHomeScreenAsksForNoFrameWhileItsCoveredBadgePulses)
 
     player.tapAndWait(morePuzzlesCard);
     EXPECT_GT(framesAskedFor(player, 4s), 40);
+}
+
+TEST(Home, AtTheLeastParticlesAStillHomeScreenDrawsOnlyWhileAParticleCouldBeSeen)
+{
+    constexpr Milliseconds watchTime = 15s;
+    for (const auto theme :
+         {state::Theme::winter, state::Theme::spring, state::Theme::summer, state::Theme::autumn}) {
+        SCOPED_TRACE(static_cast<int>(theme));
+        Player player;
+        // Small, since every frame is compared.
+        player.options.screen = platform::PixelSize{270, 480};
+        player.launchReturning([theme](GameData& gameData) {
+            gameData.settings.backgroundNumber = theme;
+            gameData.settings.backgroundParticles = 0;
+            gameData.settings.viewedMagazine = true;
+        });
+        player.wait(2s);
+        const FrameWatch watch = watchFrames(player, watchTime, 250ms);
+        EXPECT_THAT(watch.missedChanges, IsEmpty());
+        // Each of the two lone particles spends much of its life off the screen or behind the
+        // cards, where it used to cost every frame. One in view but slow may leave a frame as it
+        // was.
+        EXPECT_LT(watch.unchangedFrames, 2s / 16ms);
+    }
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "play/support/player.h"
+#include "play/support/frames.h"
 
 namespace roamly::play {
 namespace {
@@ -173,6 +173,34 @@ TEST_F(PuzzleScreen, TheClockCountsWhileHiddenAndStopsAtAnHour)
     player.dragWord("BOAT");
     EXPECT_TRUE(player.sees("1 Hour"));
     EXPECT_EQ(player.record().dailyPuzzle.savedTime, 3600);
+}
+
+TEST_F(PuzzleScreen, AHiddenClockAsksForNoFrame)
+{
+    player.launchReturning(
+        [](GameData& gameData) { gameData.settings.backgroundNumber = state::Theme::classic; });
+    player.openDocument(smallPuzzle);
+    player.tap("0:00");
+    // Past the refresh of the ads, which may bring a banner.
+    player.wait(3s);
+    EXPECT_EQ(framesAskedFor(player, 5s), 0);
+
+    player.tap("showTimerButton.png");
+    player.wait(1s);
+    EXPECT_EQ(framesAskedFor(player, 3s), 3);
+}
+
+TEST_F(PuzzleScreen, AFreeHintThatIsReadyAsksForNoFrame)
+{
+    player.launchReturning(
+        [](GameData& gameData) { gameData.settings.backgroundNumber = state::Theme::classic; });
+    player.game().hints.remove(player.game().hints.get());
+    player.openDocument(smallPuzzle);
+    player.tap("0:00");
+    player.wait(3s);
+    player.tapAndWait("hintButton.png");
+    ASSERT_TRUE(player.sees("storeFreeHint.png"));
+    EXPECT_EQ(framesAskedFor(player, 3s), 0);
 }
 
 TEST_F(PuzzleScreen, LiftingThePauseBringsInWhatWasEarnedMeanwhile)

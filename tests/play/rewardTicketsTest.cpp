@@ -1,3 +1,4 @@
+#include "play/support/frames.h"
 #include "play/support/tickets.h"
 
 #include <algorithm>
@@ -104,6 +105,19 @@ TEST_F(RewardTickets, TheSplashPlaysItsShowAndCannotBeTappedAway)
     EXPECT_THAT(player.takeEventNames("sound"),
                 ElementsAre("audio/bumBumSound.wav", "audio/fairyChimes.wav"));
     EXPECT_TRUE(player.sees("rewardTicketPanel1.png"));
+}
+
+TEST_F(RewardTickets, TheSplashAsksForNoFrameOnceItsConfettiHasFallen)
+{
+    for (const TicketKind kind : {TicketKind::scratch, TicketKind::postcardPick}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        flyHalfway(kind);
+        // The splash's last change is at about 4.6 s; its confetti lives on until about 13 s.
+        const FrameWatch watch = watchFrames(player, 14s, 250ms);
+        EXPECT_THAT(watch.missedChanges, testing::IsEmpty());
+        ASSERT_TRUE(watch.lastFrame);
+        EXPECT_LE(*watch.lastFrame, 5s);
+    }
 }
 
 TEST_F(RewardTickets, AKindThatIsNotKnownOpensTheScratchTicket)

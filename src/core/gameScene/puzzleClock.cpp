@@ -26,7 +26,8 @@ PuzzleClock::PuzzleClock(Group& parent, Visit& visit, Point position)
                   [this] { setHidden(true); });
     showOrHide();
 
-    gameLoopTimer_ = every(1s, [this] { gameLoop(); });
+    // The time's own, so that it asks for no frame while the time is hidden.
+    gameLoopTimer_ = time_.every(1s, [this] { gameLoop(); });
 }
 
 void PuzzleClock::gameLoop()

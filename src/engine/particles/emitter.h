@@ -20,6 +20,9 @@ public:
     Rect bounds() const override { return {}; }
     /// Particles may fly anywhere.
     Rect reach() const override;
+    /// Until a particle could come into view: one that its last drawing found off the screen or
+    /// behind something opaque, or that is yet to be born, asks for no frame.
+    Milliseconds showsNothingUntil() const override { return showsNothingUntil_; }
 
 protected:
     void draw(const View& view) override;
@@ -27,6 +30,8 @@ protected:
 private:
     Milliseconds longestLife() const;
     void catchUp();
+    /// Notes until when nothing of the cloud could be seen, unless it is known to be seen now.
+    void noteWhenSeen(bool isSeen);
 
     ParticleCloud cloud_;
     std::vector<platform::ParticleQuad> quads_;
@@ -34,6 +39,7 @@ private:
     bool isEmitting_ = false;
     /// When emitting stopped, if the simulation has not got there yet.
     Milliseconds emitsUntil_{0};
+    Milliseconds showsNothingUntil_{0};
     Task stopping_;
     Task redrawing_;
 };

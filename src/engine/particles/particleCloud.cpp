@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace roamly::engine {
 namespace {
@@ -11,6 +12,17 @@ constexpr double longestStep = 0.05;
 double mix(double from, double to, double share)
 {
     return from + (to - from) * share;
+}
+
+double length(Point vector)
+{
+    return std::hypot(vector.x, vector.y);
+}
+
+/// Wider than the square of a side turned on its corner.
+Rect reachAround(Point centre, double side)
+{
+    return Rect::around(centre, Size{side, side} * 1.5);
 }
 
 Color mix(const Color& from, const Color& to, double share)
@@ -46,14 +58,46 @@ void ParticleCloud::collect(const Rect& area, double opacity,
     for (const Particle& particle : particles_) {
         const double share = particle.age / particle.lifespan;
         const double size = mix(particle.size.start, particle.size.finish, share);
-        // Wider than the square turned on its corner.
-        const Rect reach = Rect::around(particle.position, Size{size, size} * 1.5);
+        const Rect reach = reachAround(particle.position, size);
         if (reach.intersection(area).isEmpty() || isHidden(reach))
             continue;
         quads.push_back({particle.position, size,
                          mix(particle.rotation.start, particle.rotation.finish, share),
                          mix(particle.color.start, particle.color.finish, share).faded(opacity)});
     }
+}
+
+double ParticleCloud::secondsUnseen(bool isEmitting, double horizon, std::size_t budget,
+                                    const Sight& mayBeSeen) const
+{
+    if (anySeen(mayBeSeen, 0))
+        return 0;
+    ParticleCloud ahead = *this;
+    for (double time = 0; time < horizon; time += longestStep) {
+        if (!isEmitting && ahead.particles_.empty())
+            return std::numeric_limits<double>::infinity();
+        if (ahead.particles_.size() > budget)
+            return time;
+        budget -= ahead.particles_.size();
+        ahead.simulate(longestStep, isEmitting);
+        // Seen at the end of a step, it may show from the step's start.
+        if (ahead.anySeen(mayBeSeen, longestStep))
+            return time;
+    }
+    return horizon;
+}
+
+bool ParticleCloud::anySeen(const Sight& mayBeSeen, double seconds) const
+{
+    const double steadyPull = length({params_.gravityx, params_.gravityy});
+    return std::ranges::any_of(particles_, [&](const Particle& particle) {
+        const double pull = steadyPull + std::abs(particle.radial) + std::abs(particle.tangential);
+        // However it was born or turned within that time.
+        const double travel = (length(particle.velocity) + pull * seconds) * seconds;
+        const double size =
+            mix(particle.size.start, particle.size.finish, particle.age / particle.lifespan);
+        return mayBeSeen(reachAround(particle.position, std::abs(size) + 2 * travel));
+    });
 }
 
 void ParticleCloud::move(Particle& particle, double seconds) const

@@ -23,6 +23,15 @@ public:
     void collect(const Rect& area, double opacity, const std::function<bool(const Rect&)>& isHidden,
                  std::vector<platform::ParticleQuad>& quads) const;
 
+    /// Whether a box around the emitter could be seen.
+    using Sight = std::function<bool(const Rect&)>;
+    /// How long nothing of the cloud could be seen, in seconds, found by simulating a copy ahead in
+    /// the steps that `simulate` takes when nothing breaks them up: 0 when a particle could be seen
+    /// now, and infinity when the cloud dies out unseen. It looks no further than `horizon`, and
+    /// stops at the step that would take it past `budget` particle-steps.
+    double secondsUnseen(bool isEmitting, double horizon, std::size_t budget,
+                         const Sight& mayBeSeen) const;
+
 private:
     template <class T>
     struct Span {
@@ -42,6 +51,9 @@ private:
         Span<Color> color;
     };
 
+    /// Whether a particle could be seen where it is, or wherever it could have been within the
+    /// last `seconds`.
+    bool anySeen(const Sight& mayBeSeen, double seconds) const;
     void move(Particle& particle, double seconds) const;
     void release(double seconds);
     Particle makeParticle();
