@@ -17,28 +17,6 @@ engine::EmitterParams emitterParams(Game& game, Particles file = Particles::spar
 /// Makes an object transparent at once, and brings it back.
 engine::Transition fadeIn(Object& object, Milliseconds time);
 
-struct Pop {
-    double peakSize = 0;
-    double restSize = 0;
-    Milliseconds growTime = 400ms;
-    /// From the start of the growth to the start of the settling.
-    Milliseconds settleAt = 400ms;
-    Milliseconds settleTime = 200ms;
-    Milliseconds delay = 0ms;
-    /// When set, a box of the screen that the swollen letters keep to: the peak comes down, and
-    /// the text moves aside, only as far as that takes.
-    std::optional<Rect> room;
-    /// Words that the text turns into while it is swollen, which keep to the room as well.
-    std::string turnsInto;
-};
-
-/// Swells a text's font and lets it settle.
-void pop(Text& text, const Pop& how);
-
-/// The room for a swell on a screen with the top bar: all that the screen shows below the bar,
-/// but for a narrow margin.
-Rect roomBelowTopBar(Game& game);
-
 struct Swell {
     Size peakSize;
     Size restSize;

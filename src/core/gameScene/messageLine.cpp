@@ -1,7 +1,7 @@
 #include "core/gameScene/messageLine.h"
 
-#include "ui/effects.h"
 #include "ui/game.h"
+#include "ui/pop.h"
 
 #include <cmath>
 #include <fmt/format.h>

@@ -1,6 +1,6 @@
 #include "puzzletypes/panels/clueColumnsPanel.h"
 
-#include "ui/effects.h"
+#include "ui/pop.h"
 
 namespace roamly::puzzletypes {
 namespace {

@@ -3,6 +3,7 @@
 #include "ads/adShowModule.h"
 #include "ui/effects.h"
 #include "ui/game.h"
+#include "ui/pop.h"
 #include "ui/touchBlocker.h"
 
 #include <fmt/core.h>

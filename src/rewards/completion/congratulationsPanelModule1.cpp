@@ -6,6 +6,7 @@
 #include "state/text.h"
 #include "ui/effects.h"
 #include "ui/game.h"
+#include "ui/pop.h"
 #include "ui/touchBlocker.h"
 
 #include <fmt/core.h>
